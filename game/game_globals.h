@@ -1,0 +1,75 @@
+// The game state that several rule modules share: the state number, frame time, the stage run and the
+// settings fields. State owned by one module lives in that module's header instead.
+#pragma once
+
+#include <cstdint>
+
+#include "platform_ops.h"
+
+// Main-edition state numbers; code names them, never their values.
+enum GameStateId : int {
+  StateNone = 0,
+  StateTitleMenu = 1,
+  StateHelp = 2,
+  StateOptions = 3,
+  StateEpisodeChoice = 4,
+  StateStageIntro = 5,
+  StatePlaying = 6,
+  StatePaused = 7,
+  StateStageCleared = 8,
+  StateStageOutro = 9,
+  StateEpisodeCleared = 10,
+  StatePlayerDying = 11,
+  StateNameEntry = 12,
+  StateGameOver = 13,
+  StateCredits = 14,
+  StateQuit = 15,
+};
+
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+constexpr int EpisodeCount = 5;
+constexpr int StagesPerEpisode = 20;
+
+extern int GameState;
+extern float FrameTime;  // mean frame duration in ms; every timer counts down by it
+
+// The run of play.
+extern int Episode;  // 1..5
+extern int Stage;    // 1..20
+extern int ChosenEpisode;
+extern int32_t Score;
+extern int32_t Lives;
+extern float StageTime;  // seconds left on the stage clock
+extern int32_t GoldCount;
+extern bool DoorOpen;
+extern float IntroTimer;
+extern float StageEndTimer;
+extern float DyingTimer;
+extern float GameOverTimer;
+extern bool TwoPlayerMode;
+extern int MenuItem;
+
+// Settings fields (stored by the settings file).
+extern int Language;  // 0 English, 1 French, 2 Spanish
+extern int EpisodeProgress[EpisodeCount];  // highest stage unlocked per episode, 1..21
+extern bool HelpTextsOn;
+extern int Difficulty;  // 0 easy, 1 normal, 2 hard
+extern int EffectsVolume;  // 0..100
+extern int MusicVolume;    // 0..100
+extern int LastStage;      // -1 none
+extern int LastEpisode;    // -1 none
+
+// Pictures the game draws from; none until loaded.
+extern PictureHandle SpriteSurface;
+extern PictureHandle TileSheetSurface;
+extern PictureHandle EpisodeBackgroundSurface;
+extern PictureHandle BackgroundSurface;
+extern PictureHandle PrimarySurface;
+extern PictureHandle BackBufferSurface;
+
+// Puts these globals back to their load-time values.
+void ResetGameGlobals();
+
+// Puts every module's state back to its load-time values (tests call it before each case).
+void ResetGameModule();

@@ -1,0 +1,7 @@
+// One reset for the whole module, so each test starts from the state the program has at load.
+// Every module with state of its own adds its reset here.
+#include "game_globals.h"
+
+void ResetGameModule() {
+  ResetGameGlobals();
+}
