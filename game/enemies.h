@@ -1,0 +1,27 @@
+// The enemies: the chase decision, their moves per difficulty, springs and bombs they touch, and the
+// enemy a second player steers.
+#pragma once
+
+#include <cstdint>
+
+struct GameObject;
+
+// An enemy's current move, kept in its aiDir field.
+enum EnemyMove : int16_t {
+  MoveNone = 0,
+  MoveUp = 1,
+  MoveDown = 2,
+  MoveLeft = 3,
+  MoveRight = 4,
+};
+
+// The chase decision for an enemy at (ex, ey) and the player at (px, py).
+EnemyMove ChooseEnemyDirection(EnemyMove current, float ex, float ey, float px, float py);
+
+// Each frame of play, and once with no input when a stage starts.
+void UpdateEnemies(uint32_t flags);
+
+// The parts of UpdateEnemies for one enemy.
+void SteerSecondPlayerEnemy(GameObject* enemy, uint32_t flags);
+void TouchSpringsAndBombs(GameObject* enemy);
+void MoveComputerEnemy(GameObject* enemy, const GameObject* player);

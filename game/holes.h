@@ -1,0 +1,28 @@
+// The one hole a bomb can open in the grid: where it is, what it replaced and how long it stays open.
+// The tile map reads HoleTimer and HoleCell to keep an occupied hole looking open.
+#pragma once
+
+#include <cstdint>
+
+extern bool HoleOpen;
+extern float HoleTimer;        // ms left before the hole closes; 3000 when it opens
+extern int32_t HoleCell;       // grid index of the hole
+extern uint8_t HoleSavedCode;  // the cell byte the hole replaced
+
+constexpr float HoleLifetime = 3000.0f;
+
+// Opens the hole at a grid index: remembers the cell's byte and empties the cell.
+void OpenHole(int cell);
+
+// One frame of an open hole: counts its time down and marks the cell solid under a resting object.
+void RunOpenHole();
+
+// Gives the hole cell its tile back and closes the hole.
+void RestoreHoleCell();
+
+// Pushes up whatever stands in the hole cell (the player with some slack, others at its corner).
+void PushOutOfHole();
+
+// Each frame of play: runs the open hole, closes it when its time is up, or else drops a bomb.
+// Lives in its own file: an edition that patches a pre-drawn stage picture supplies its own.
+void UpdateHoleAndBombDrop(uint32_t flags);
