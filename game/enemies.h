@@ -15,6 +15,16 @@ enum EnemyMove : int16_t {
   MoveRight = 4,
 };
 
+// An enemy's dir: its sprite row.
+enum EnemyFacing : int {
+  EnemyFacingRight = 0,
+  EnemyFacingLeft = 1,
+  EnemyFacingDown = 2,
+  EnemyFacingUp = 3,
+  EnemyRopeLeft = 4,
+  EnemyRopeRight = 5,
+};
+
 // The chase decision for an enemy at (ex, ey) and the player at (px, py).
 EnemyMove ChooseEnemyDirection(EnemyMove current, float ex, float ey, float px, float py);
 

@@ -17,8 +17,8 @@ void OpenHole(int cell);
 // One frame of an open hole: counts its time down and marks the cell solid under a resting object.
 void RunOpenHole();
 
-// Gives the hole cell its tile back and closes the hole.
-void RestoreHoleCell();
+// Closes the hole: the click, and the cell gets its tile back.
+void CloseHole();
 
 // Pushes up whatever stands in the hole cell (the player with some slack, others at its corner).
 void PushOutOfHole();

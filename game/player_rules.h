@@ -6,6 +6,20 @@
 
 struct GameObject;
 
+// The player's dir: its sprite row and posture.
+enum PlayerPose : int {
+  PoseWalkingLeft = 0,
+  PoseWalkingRight = 1,
+  PoseClimbingDown = 2,
+  PoseClimbingUp = 3,
+  PoseRopeLeft = 4,
+  PoseRopeRight = 5,
+  PoseRopeHanging = 6,
+  PoseStanding = 7,
+  PoseDying = 8,
+  PoseAppearing = 9,  // also leaving, at the stage end
+};
+
 // Each frame of play, and once with no input when a stage starts.
 void UpdatePlayer(uint32_t flags);
 
@@ -21,6 +35,12 @@ void ApplyPlayerContacts(GameObject* player);
 // edition ends stages through its own state machine and supplies its own.
 bool UpdatePlayerStageEnd(GameObject* player, uint32_t flags);
 void MovePlayer(GameObject* player, uint32_t flags);
+
+// The door object when it is open and the player touches it; none otherwise.
+GameObject* OpenDoorReached(const GameObject* player);
+
+// S, B and Up held together.
+bool SkipKeysHeld(uint32_t flags);
 
 // Unlocks the next stage of the episode when the current one was the highest unlocked.
 void AdvanceEpisodeProgress();
