@@ -1,0 +1,122 @@
+// Reading and writing the main edition's settings layout.
+#include "settings_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "game_globals.h"
+#include "platform_ops.h"
+#include "settings_file_fields.h"
+#include "settings_scrambler.h"
+#include "text_scanner.h"
+#include "whole_file.h"
+
+const char* const SettingsFileName = "mosk/quarvel.cfg";
+const char* const DefaultSettingsText = "QV\n0\n1\n1\n1\n1\n1\n1\n1\n50\n50\n1\n-1\n-1\n@";
+
+namespace {
+
+constexpr int NumberLines = 14;  // lines 2 to 15
+
+// Reads the number lines in file order; the first one that is no number stops every later read, so
+// that field and all after it keep their values. Each number goes into its field at its width.
+class SettingsReader {
+ public:
+  SettingsReader(const unsigned char* text, size_t size)
+      : scanner_(reinterpret_cast<const char*>(text), size) {
+    char magic[256];
+    scanner_.ReadWord(magic, sizeof magic);
+  }
+  void Int(int& field) {
+    if (int32_t value; Next(value)) field = value;
+  }
+  void Byte(uint8_t& field) {
+    if (int32_t value; Next(value)) field = static_cast<uint8_t>(value & 0xFF);
+  }
+  void Flag(bool& field) {
+    if (int32_t value; Next(value)) field = (value & 0xFF) != 0;
+  }
+
+ private:
+  bool Next(int32_t& value) {
+    failed_ = failed_ || !scanner_.ReadInt(value);
+    return !failed_;
+  }
+  TextScanner scanner_;
+  bool failed_ = false;
+};
+
+void ReadFields(SettingsReader& reader) {
+  reader.Int(Language);
+  for (int& progress : EpisodeProgress) reader.Int(progress);
+  reader.Flag(HelpTextsOn);
+  reader.Int(Difficulty);
+  reader.Int(EffectsVolume);
+  reader.Int(MusicVolume);
+  reader.Byte(FullScreenSetting);
+  reader.Int(LastStage);
+  reader.Int(LastEpisode);
+  reader.Byte(SoftwareSyncSetting);
+}
+
+// A file left plain by a run that was killed: the plain magic, then the main layout's number lines
+// (the last may still be the default file's "@"). Reading it keeps the player's progress.
+bool IsPlainMainLayout(const unsigned char* text, size_t size) {
+  char token[256];
+  TextScanner scanner(reinterpret_cast<const char*>(text), size);
+  if (!scanner.ReadWord(token, sizeof token) || std::strcmp(token, "QV") != 0) return false;
+  for (int line = 0; line < NumberLines - 1; ++line) {
+    int32_t value;
+    if (!scanner.ReadInt(value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteDefaultSettings() {
+  ReplaceWholeFile(DataPath(SettingsFileName), DefaultSettingsText, std::strlen(DefaultSettingsText));
+}
+
+void LoadSettings() {
+  const char* path = DataPath(SettingsFileName);
+  unsigned char text[SettingsFileCapacity + 1] = {};
+  size_t size = 0;
+  bool usable = false;
+  if (ReadWholeFile(path, text, SettingsFileCapacity, size) == WholeFileRead::Ok) {
+    if (StartsWithScrambledMagic(text, size)) {
+      ScrambleSettingsFile(path);
+      ScrambleSettingsBytes(text, size);  // read from memory: a read-only file still gives its values
+      usable = true;
+    } else {
+      usable = IsPlainMainLayout(text, size);
+    }
+  }
+  if (!usable) {
+    WriteDefaultSettings();
+    // Read the defaults from memory, so every field is usable even when the file cannot be made.
+    size = std::strlen(DefaultSettingsText);
+    std::memcpy(text, DefaultSettingsText, size);
+  }
+  SettingsReader reader(text, size);
+  ReadFields(reader);
+  // A damaged file must not lock an episode: its first stage is always open.
+  for (int& progress : EpisodeProgress) {
+    if (progress < 1) progress = 1;
+  }
+}
+
+void SaveSettings() {
+  char text[512];
+  int length = std::snprintf(
+      text, sizeof text, "QV\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n", Language,
+      EpisodeProgress[0], EpisodeProgress[1], EpisodeProgress[2], EpisodeProgress[3],
+      EpisodeProgress[4], HelpTextsOn ? 1 : 0, Difficulty, EffectsVolume, MusicVolume,
+      static_cast<int>(FullScreenSetting), LastStage, LastEpisode,
+      static_cast<int>(SoftwareSyncSetting));
+  if (length <= 0 || length >= static_cast<int>(sizeof text)) return;
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(text);
+  ScrambleSettingsBytes(bytes, static_cast<size_t>(length));
+  ReplaceWholeFile(DataPath(SettingsFileName), bytes, static_cast<size_t>(length));
+}

@@ -1,0 +1,15 @@
+// Whole-file reads into a bounded buffer and crash-safe whole-file replacement, for the game's small
+// settings and score files.
+#pragma once
+
+#include <cstddef>
+
+enum class WholeFileRead { Ok, Missing, TooLong };
+
+// Reads the file into buffer, at most capacity bytes; size gets the count read. TooLong when the file
+// holds more than capacity bytes (buffer then holds the first capacity of them).
+WholeFileRead ReadWholeFile(const char* path, void* buffer, size_t capacity, size_t& size);
+
+// Writes the bytes to a temporary file beside path and renames it over path, so that a crash or a full
+// disk leaves the previous file whole. False when the file was not replaced.
+bool ReplaceWholeFile(const char* path, const void* bytes, size_t size);
