@@ -1,11 +1,17 @@
 // One reset for the whole module, so each test starts from the state the program has at load.
 // Every module with state of its own adds its reset here.
+#include "bonus_spawner.h"
 #include "curtain.h"
 #include "game_globals.h"
 #include "game_random.h"
+#include "object_list.h"
+#include "stage_grid.h"
 
 void ResetGameModule() {
   ResetGameGlobals();
   ResetGameRandom();
+  ResetStageGrid();
+  ResetObjects();
+  ResetSpawners();
   ResetCurtain();
 }

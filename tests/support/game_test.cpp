@@ -2,6 +2,7 @@
 #include "game_test.h"
 
 #include "game_globals.h"
+#include "object_list.h"
 
 void GameTest::SetUp() {
   ResetGameModule();
@@ -11,4 +12,10 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
   ResetGameModule();  // frees what the case left, so no object outlives its test
   platform.RemoveDataFolder();
+}
+
+std::vector<GameObject*> ObjectsInListOrder() {
+  std::vector<GameObject*> objects;
+  for (GameObject* object = ObjectList; object != nullptr; object = object->next) objects.push_back(object);
+  return objects;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "recording_platform.h"
 
 class GameTest : public ::testing::Test {
@@ -13,3 +15,8 @@ class GameTest : public ::testing::Test {
 
   RecordingPlatform& platform = TestPlatform();
 };
+
+struct GameObject;
+
+// The objects of the list, newest first.
+std::vector<GameObject*> ObjectsInListOrder();
