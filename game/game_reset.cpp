@@ -5,6 +5,7 @@
 #include "game_globals.h"
 #include "game_random.h"
 #include "object_list.h"
+#include "player_rules.h"
 #include "stage_grid.h"
 
 void ResetGameModule() {
@@ -14,4 +15,5 @@ void ResetGameModule() {
   ResetObjects();
   ResetSpawners();
   ResetCurtain();
+  ResetPlayRules();
 }

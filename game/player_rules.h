@@ -6,20 +6,6 @@
 
 struct GameObject;
 
-// The player's dir: its sprite row and posture.
-enum PlayerPose : int {
-  PoseWalkingLeft = 0,
-  PoseWalkingRight = 1,
-  PoseClimbingDown = 2,
-  PoseClimbingUp = 3,
-  PoseRopeLeft = 4,
-  PoseRopeRight = 5,
-  PoseRopeHanging = 6,
-  PoseStanding = 7,
-  PoseDying = 8,
-  PoseAppearing = 9,  // also leaving, at the stage end
-};
-
 // Each frame of play, and once with no input when a stage starts.
 void UpdatePlayer(uint32_t flags);
 

@@ -1,0 +1,101 @@
+// The enemies' frame: fast enemies first, then slow ones, each in list order; springs and bombs they
+// touch; the computer's moves at the speed of the difficulty.
+#include "enemies.h"
+
+#include <initializer_list>
+
+#include "game_globals.h"
+#include "object_list.h"
+#include "object_motion.h"
+#include "player_steps.h"
+#include "sound_table.h"
+#include "stage_grid.h"
+
+namespace {
+constexpr float FastEnemySpeed = 0.12f;  // pixels per ms
+constexpr float SlowEnemySpeed = 0.06f;
+constexpr int BombSetOffFrame = 32;  // past the last fuse frame: it explodes at the next bomb update
+
+// In two-player mode the enemy handled first: the newest fast enemy, else the newest slow one.
+GameObject* SecondPlayerEnemy() {
+  if (!TwoPlayerMode) return nullptr;
+  GameObject* enemy = FindObject(ObjFastEnemy, 1);
+  return enemy ? enemy : FindObject(ObjSlowEnemy, 1);
+}
+
+float ComputerEnemyStep(const GameObject* enemy) {
+  float speed = enemy->type == ObjFastEnemy ? FastEnemySpeed : SlowEnemySpeed;
+  if (Difficulty == 0) speed *= 0.5f;
+  return LimitedStep(speed);
+}
+}  // namespace
+
+void TouchSpringsAndBombs(GameObject* enemy) {
+  for (GameObject* object = ObjectList; object; object = object->next) {
+    if (object->type == ObjSpring && ObjectsTouch(enemy, object)) {
+      PlayEffect(SfxEnemyBounce, EffectsVolume);
+      BounceObject(enemy);
+      object->frame = 1;
+      object->triggered = true;
+    } else if (object->type == ObjBomb && ObjectsTouch(enemy, object)) {
+      object->frame = BombSetOffFrame;
+    }
+  }
+}
+
+void MoveComputerEnemy(GameObject* enemy, const GameObject* player) {
+  const float step = ComputerEnemyStep(enemy);
+  enemy->dir = EnemyFacingRight;
+  const EnemyMove move = ChooseEnemyDirection(static_cast<EnemyMove>(enemy->aiDir), enemy->x,
+                                              enemy->y, player->x, player->y);
+  enemy->aiDir = move;
+  switch (move) {
+    case MoveUp:
+      if (!CanClimbUp(enemy)) {
+        enemy->aiDir = MoveNone;
+        break;
+      }
+      CentreOnColumn(enemy);
+      ClimbUpToTop(enemy, step);
+      break;
+    case MoveDown:
+      if (CanClimbDown(enemy)) {
+        ClimbDown(enemy, step);
+      } else {
+        enemy->aiDir = MoveNone;
+      }
+      break;
+    case MoveLeft:
+      if (StepLeft(enemy, step)) {
+        enemy->dir = EnemyFacingLeft;
+      } else {
+        enemy->aiDir = MoveNone;
+      }
+      if (IsOnRope(enemy)) enemy->dir = EnemyRopeLeft;
+      break;
+    case MoveRight:
+      if (StepRight(enemy, step)) {
+        enemy->dir = EnemyFacingRight;
+      } else {
+        enemy->aiDir = MoveNone;
+      }
+      if (IsOnRope(enemy)) enemy->dir = EnemyRopeRight;
+      break;
+    case MoveNone:
+      break;  // it stands, facing right
+  }
+}
+
+void UpdateEnemies(uint32_t flags) {
+  const GameObject* player = FindObject(ObjPlayer, 1);
+  if (!player) return;
+  GameObject* secondPlayer = SecondPlayerEnemy();
+  for (int type : {ObjFastEnemy, ObjSlowEnemy}) {
+    for (GameObject* enemy = ObjectList; enemy; enemy = enemy->next) {
+      if (enemy->type != type) continue;
+      if (enemy == secondPlayer) SteerSecondPlayerEnemy(enemy, flags);
+      TouchSpringsAndBombs(enemy);
+      if (enemy != secondPlayer) MoveComputerEnemy(enemy, player);
+    }
+  }
+}

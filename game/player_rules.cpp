@@ -1,0 +1,37 @@
+// The player's frame in its fixed order, and the tests and steps that every stage end shares.
+#include "player_rules.h"
+
+#include "game_globals.h"
+#include "input_flags.h"
+#include "object_list.h"
+#include "player_steps.h"
+
+namespace {
+constexpr int TimeBonusPerSecond = 5;
+}  // namespace
+
+void UpdatePlayer(uint32_t flags) {
+  GameObject* player = FindObject(ObjPlayer, 1);
+  if (!player) return;
+  ApplyPlayerContacts(player);
+  if (UpdatePlayerStageEnd(player, flags)) return;
+  MovePlayer(player, flags);
+}
+
+void AdvanceEpisodeProgress() {
+  int& progress = EpisodeProgress[Episode - 1];
+  if (Stage == progress) progress = Stage + 1;
+}
+
+void AddTimeBonus() { Score += TimeBonusPerSecond * static_cast<int32_t>(StageTime); }
+
+GameObject* OpenDoorReached(const GameObject* player) {
+  if (!DoorOpen) return nullptr;
+  GameObject* door = FindObject(ObjExitDoor, 1);
+  return door && ObjectsTouch(player, door) ? door : nullptr;
+}
+
+bool SkipKeysHeld(uint32_t flags) {
+  constexpr uint32_t skipKeys = InputSkipKey | InputP2Right | InputUp;
+  return (flags & skipKeys) == skipKeys;
+}
