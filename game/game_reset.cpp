@@ -4,6 +4,7 @@
 #include "curtain.h"
 #include "game_globals.h"
 #include "game_random.h"
+#include "menu_state.h"
 #include "object_list.h"
 #include "player_rules.h"
 #include "stage_grid.h"
@@ -15,5 +16,6 @@ void ResetGameModule() {
   ResetObjects();
   ResetSpawners();
   ResetCurtain();
+  ResetMenuState();
   ResetPlayRules();
 }
