@@ -1,0 +1,43 @@
+// The image kit's pixel store and its codec entry points: every decoder fills an ImageData,
+// every encoder writes one; the CxImage class only wraps it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace imagekit {
+
+// Caps on what a decoder accepts, so that a forged header cannot ask for gigabytes.
+constexpr uint32_t MaxImageSide = 16384;
+constexpr uint64_t MaxImagePixels = uint64_t(1) << 25;
+
+// Pixels as blue, green, red, alpha bytes; row 0 is the bottom row of the picture.
+struct ImageData {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  bool palettised = false;  // came from an indexed source (reported as 8 bits per pixel)
+  bool hasAlpha = false;
+  std::vector<uint8_t> bgra;
+
+  // Checks the size against the caps and allocates zeroed pixels; false leaves the image empty.
+  bool Allocate(uint32_t w, uint32_t h);
+  void Clear();
+  uint8_t* Row(uint32_t rowFromBottom) { return bgra.data() + size_t(rowFromBottom) * width * 4; }
+  const uint8_t* Row(uint32_t rowFromBottom) const { return bgra.data() + size_t(rowFromBottom) * width * 4; }
+  // A 32-bit source whose fourth bytes are all zero carries no alpha: keep it opaque.
+  void DropEmptyAlpha();
+};
+
+bool DecodeBmp(const uint8_t* data, size_t size, ImageData& out);
+bool DecodeGif(const uint8_t* data, size_t size, ImageData& out);
+bool DecodeJpeg(const uint8_t* data, size_t size, ImageData& out);
+bool DecodePng(const uint8_t* data, size_t size, ImageData& out);
+bool DecodeTga(const uint8_t* data, size_t size, ImageData& out);
+
+bool EncodeBmp(const ImageData& image, std::vector<uint8_t>& out);
+bool EncodeJpeg(const ImageData& image, std::vector<uint8_t>& out);
+bool EncodePng(const ImageData& image, std::vector<uint8_t>& out);
+bool EncodeTga(const ImageData& image, std::vector<uint8_t>& out);
+
+}  // namespace imagekit
