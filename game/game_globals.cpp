@@ -20,13 +20,14 @@ bool TwoPlayerMode = false;
 int MenuItem = 0;
 
 int Language = 0;
-int EpisodeProgress[EpisodeCount] = {1, 1, 1, 1, 1};
-bool HelpTextsOn = true;
-int Difficulty = 1;
-int EffectsVolume = 100;
-int MusicVolume = 100;
-int LastStage = -1;
-int LastEpisode = -1;
+// Zero until LoadSettings reads them: a settings field that cannot be read keeps this value.
+int EpisodeProgress[EpisodeCount] = {};
+bool HelpTextsOn = false;
+int Difficulty = 0;
+int EffectsVolume = 0;
+int MusicVolume = 0;
+int LastStage = 0;
+int LastEpisode = 0;
 
 PictureHandle SpriteSurface = nullptr;
 PictureHandle TileSheetSurface = nullptr;
@@ -48,11 +49,11 @@ void ResetGameGlobals() {
   TwoPlayerMode = false;
   MenuItem = 0;
   Language = 0;
-  for (int& progress : EpisodeProgress) progress = 1;
-  HelpTextsOn = true;
-  Difficulty = 1;
-  EffectsVolume = MusicVolume = 100;
-  LastStage = LastEpisode = -1;
+  for (int& progress : EpisodeProgress) progress = 0;
+  HelpTextsOn = false;
+  Difficulty = 0;
+  EffectsVolume = MusicVolume = 0;
+  LastStage = LastEpisode = 0;
   SpriteSurface = TileSheetSurface = EpisodeBackgroundSurface = nullptr;
   BackgroundSurface = PrimarySurface = BackBufferSurface = nullptr;
 }
