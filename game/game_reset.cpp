@@ -5,9 +5,14 @@
 #include "game_globals.h"
 #include "game_random.h"
 #include "menu_state.h"
+#include "name_entry_rules.h"
 #include "object_list.h"
 #include "player_rules.h"
+#include "score_table.h"
+#include "settings_file_fields.h"
+#include "sound_table.h"
 #include "stage_grid.h"
+#include "typed_letters.h"
 
 void ResetGameModule() {
   ResetGameGlobals();
@@ -18,4 +23,9 @@ void ResetGameModule() {
   ResetCurtain();
   ResetMenuState();
   ResetPlayRules();
+  ResetSoundTable();
+  ResetSettingsFileFields();
+  ResetScoreTable();
+  ResetNameEntryRules();
+  ClearTypedLetters();
 }
