@@ -56,3 +56,22 @@ inline constexpr char MessageCheckFirst = 'a';
 inline constexpr int MessageCheckWindow = 26;
 
 char MessageCheckChar(const char* plain, size_t length);
+
+// Whole texts, each direction next to the other. The game decodes replies and builds messages; the
+// score service encodes replies and decodes messages.
+
+// Reply transport form: the plain text reversed, each character encoded, then one character that
+// carries nothing. The encoder writes into reply (capacity at least length + 2, NUL added) and
+// returns the length written, 0 when it does not fit.
+size_t EncodeScoreReply(const char* plain, size_t length, char* reply, size_t capacity);
+// Drops the last character, reverses and decodes; keeps the first capacity - 1 plain characters (the
+// reply's end), NUL-terminated. Returns the plain length.
+size_t DecodeScoreReply(const char* reply, size_t length, char* plain, size_t capacity);
+
+// Submit message: "%s@%d" of (name, score) reversed, each character shifted, then the check
+// character, NUL-terminated in out. False, with out empty, when it does not fit.
+inline constexpr size_t ScoreMessageTextSize = 128;  // "%s@%d" before it is scrambled
+bool BuildScoreMessage(const char* name, int32_t score, char* out, size_t capacity);
+// Undoes BuildScoreMessage: false when the check character differs, no '@' is found or the score is
+// no number. The name (cut to nameCapacity - 1) is what stands before the last '@'.
+bool DecodeScoreMessage(const char* message, char* name, size_t nameCapacity, int32_t& score);
