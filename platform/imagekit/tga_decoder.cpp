@@ -105,7 +105,9 @@ bool DecodePixels(const ByteReader& in, const TgaHeader& h, ImageData& out) {
   const size_t bpp = BytesFor(h.depth);
   const uint64_t total = uint64_t(h.width) * h.height;
   const bool packed = h.type & 8;
-  if (!packed && total * bpp > in.Size() - h.pixelsAt) return false;  // short file, found before allocating
+  // A short file is found before allocating: a packet of 1 + bpp bytes yields at most 128 pixels.
+  const uint64_t least = packed ? (total + 127) / 128 * (1 + bpp) : total * bpp;
+  if (least > in.Size() - h.pixelsAt) return false;
   if (!out.Allocate(h.width, h.height)) return false;
   const PixelReader reader(in, h);
   uint8_t bgra[4];

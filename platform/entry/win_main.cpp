@@ -1,0 +1,13 @@
+// The programs' main(): hands the command line to WinMain and returns its result as the exit code.
+#include <windows.h>
+
+#include <string>
+
+int main(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  return WinMain(GetModuleHandleA(nullptr), nullptr, &commandLine[0], SW_SHOWNORMAL);
+}

@@ -1,0 +1,25 @@
+// A WGL rendering context: an SDL GL context whose picture lives in an off-screen framebuffer of the
+// window's client size, standing in for the default framebuffer until SwapBuffers scales it to the window.
+#pragma once
+#include <SDL.h>
+
+#include <windows.h>
+
+#include "opengl/gl_functions.h"
+
+struct HGLRC__ {
+  SDL_GLContext context = nullptr;
+  HWND window = nullptr;
+  platform::GlFunctions gl;
+  GLuint framebuffer = 0;
+  GLuint colorBuffer = 0;
+  GLuint depthBuffer = 0;
+  int width = 0;
+  int height = 0;
+  bool wantDepth = false;
+};
+
+namespace platform {
+// The context made current by wglMakeCurrent, or null.
+HGLRC CurrentContext();
+}

@@ -1,0 +1,58 @@
+// Test-only hooks into the layer: inject input as SDL events, answer message boxes, read presented frames,
+// simulate focus changes, fake the generic renderer and a missing performance counter, attach joysticks.
+// They drive the real layer; nothing here replaces its logic.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace test_hooks {
+
+// Input arrives as real SDL events for the window, so it is translated like a key or mouse of the user.
+void InjectKey(HWND window, UINT virtualKey, bool down);
+void InjectMouseMove(HWND window, int clientX, int clientY);
+void InjectMouseButton(HWND window, int button, bool down, int clicks = 1);  // 1 left, 2 right, 3 middle
+void InjectWheel(HWND window, int notches);
+void InjectCloseRequest(HWND window);  // the window's close box
+void SimulateFocusLoss(HWND window);
+void SimulateFocusGain(HWND window);
+
+// Message boxes: every later box is answered with answer and recorded instead of being shown.
+struct ShownMessageBox {
+  HWND owner;
+  std::string text;
+  std::string caption;
+};
+void AnswerMessageBoxes(int answer);
+void StopAnsweringMessageBoxes();
+std::vector<ShownMessageBox>& ShownMessageBoxes();
+
+// Presented frames: enable capture, then read what the last SwapBuffers showed (0xAARRGGBB, top row first).
+struct Frame {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+void CapturePresentedFrames(bool on);
+bool ReadPresentedFrame(Frame* frame);  // the off-screen picture as rendered (800 x 600 for the game)
+bool ReadWindowFrame(Frame* frame);     // the same picture as scaled into the window
+
+// Renderer and clock switches.
+void ReportGenericRenderer(bool on);  // GL_VENDOR / GL_RENDERER read as the generic software renderer
+void SetPerformanceCounterMissing(bool missing);
+void ForceHeadless(bool headless);  // treat the desktop as having no window manager (windows count as focused)
+
+// Virtual joysticks seen by the joy* calls; returns the joystick id (0, 1, ...) or -1.
+int AttachJoystick();
+void SetJoystickAxis(int id, int axis, int16_t value);
+void SetJoystickButton(int id, int button, bool down);
+void DetachJoysticks();
+
+// Puts the layer back to its start state between tests: hooks off, windows destroyed, queue and keys empty.
+void ResetLayer();
+
+}  // namespace test_hooks

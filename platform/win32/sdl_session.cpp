@@ -1,0 +1,60 @@
+// SDL start-up for the layer and the window-manager probe behind headless runs.
+#include "win32/sdl_session.h"
+
+#include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstring>
+
+#include "win32/layer_hooks.h"
+
+namespace platform {
+namespace {
+
+// An EWMH window manager announces itself on the root window.
+bool WindowManagerRunning() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return false;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  bool running = false;
+  if (check != None) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &remaining, &data) == Success) {
+      running = count > 0;
+      if (data) XFree(data);
+    }
+  }
+  XCloseDisplay(display);
+  return running;
+}
+
+}  // namespace
+
+bool EnsureSdl() {
+  static bool started = false;
+  static bool ok = false;
+  if (started) return ok;
+  started = true;
+  // The layer, not SDL, decides what a focus loss does to a full-screen window.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) == 0;
+  return ok;
+}
+
+bool IsHeadless() {
+  if (Hooks().forceHeadless >= 0) return Hooks().forceHeadless == 1;
+  static int detected = -1;
+  if (detected < 0) detected = (EnsureSdl() && WindowManagerRunning()) ? 0 : 1;
+  return detected == 1;
+}
+
+}  // namespace platform

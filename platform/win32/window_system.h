@@ -1,0 +1,61 @@
+// The layer's windows and classes: what an HWND is, and the calls the queue and GL need to reach them.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include <windows.h>
+
+struct HDC__ {
+  virtual ~HDC__() = default;
+  // Pixel access for device contexts over pixel memory (surfaces); a window's DC has none.
+  virtual COLORREF SetPixelAt(int, int, COLORREF) { return CLR_INVALID; }
+  virtual COLORREF GetPixelAt(int, int) { return CLR_INVALID; }
+  HWND window = nullptr;
+  int pixelFormat = 0;
+  bool depthBuffer = false;
+};
+
+struct HWND__ {
+  std::string className;
+  std::string title;
+  WNDPROC proc = nullptr;
+  UINT classStyle = 0;
+  HBRUSH background = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;
+  HINSTANCE instance = nullptr;
+  LONG_PTR userData = 0;
+  RECT rect = {0, 0, 0, 0};  // client area in virtual-screen coordinates
+  SDL_Window* sdl = nullptr;
+  HDC__ dc;
+  bool visible = false;
+  bool minimized = false;
+  bool fullScreen = false;  // shown full screen on the desktop, its client picture scaled to fit
+  bool needsPaint = false;
+};
+
+namespace platform {
+
+// The live window with this SDL window id, or null.
+HWND WindowFromSdlId(Uint32 id);
+// Any live window, for events that name none.
+HWND FirstWindow();
+bool IsLiveWindow(HWND window);
+// Re-decides full screen for every window after a display-mode or style change.
+void UpdateFullScreenWindows();
+// Where the client picture lands inside the SDL window's drawable, aspect kept.
+SDL_Rect PresentationRect(HWND window);
+// Maps SDL window pixels to client coordinates through the presentation rectangle.
+POINT WindowPixelToClient(HWND window, int x, int y);
+// Focus bookkeeping: the foreground window and the activation messages that follow it.
+void SetForeground(HWND window);
+void DestroyAllWindows();
+
+}  // namespace platform
+
+namespace platform {
+// The first visible window (or the given one) whose client area waits for WM_PAINT, or null.
+HWND NextWindowNeedingPaint(HWND only);
+}  // namespace platform

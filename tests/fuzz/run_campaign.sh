@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a libFuzzer campaign on one fuzz target with clang and AddressSanitizer, in build-fuzz/.
+# Usage: tests/fuzz/run_campaign.sh <name> [seconds]   e.g. tests/fuzz/run_campaign.sh tar_archive 300
+# New findings land in tests/fuzz/<name>/crashers (keep them: ctest replays that folder).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+name=$1
+seconds=${2:-300}
+build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQUARVEL_LIBFUZZER=ON \
+  -DCMAKE_C_FLAGS="-fsanitize=address,fuzzer-no-link" -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link" >/dev/null
+cmake --build "$build" --target "${name}_fuzz"
+corpus="$build/corpus/$name"
+mkdir -p "$corpus" "tests/fuzz/$name/crashers"
+"$build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -artifact_prefix="tests/fuzz/$name/crashers/" \
+  "$corpus" "tests/fuzz/$name/seeds"
