@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "recording_platform.h"
+#include "stage_grid.h"
 
 StagePicture::StagePicture(const std::vector<std::string>& rows) : cells_(Columns * Rows, '0') {
   if (rows.size() > static_cast<size_t>(Rows)) ADD_FAILURE() << "stage picture has more than 36 rows";
@@ -27,6 +30,10 @@ StagePicture& StagePicture::SetCode(int column, int row, int code) {
 }
 
 std::string StagePicture::FileBytes() const { return std::string(3, '\0') + cells_; }
+
+static_assert(StagePicture::Columns * StagePicture::Rows == GridCells);
+
+void StagePicture::CopyToLevelGrid() const { std::memcpy(LevelGrid, cells_.data(), GridCells); }
 
 void WriteStageFile(int episode, int stage, const StagePicture& picture) {
   WriteDataFile("mosk/e" + std::to_string(episode) + "s" + std::to_string(stage) + ".pak",

@@ -18,6 +18,8 @@ class StagePicture {
   StagePicture& SetCode(int column, int row, int code);
   // The stage file: 3 unread bytes (zeros), then the cells row by row.
   std::string FileBytes() const;
+  // Puts the cells straight into LevelGrid, for tests of the rules that read the grid.
+  void CopyToLevelGrid() const;
 
  private:
   std::string cells_;
