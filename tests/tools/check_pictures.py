@@ -1,0 +1,253 @@
+"""Checks the generated pictures, data.dat, the resource pictures and the help pages in a program
+folder: exact sizes and formats, where the key colour may appear, transparent tiles, and that every
+region the game cuts holds a picture.
+
+Usage: check_pictures.py GAME_DIR RESOURCE_DIR PICTURE_TOOLS_DIR
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+SIZES = {"pres": (800, 600), "help": (800, 600), "options": (800, 600), "credit": (800, 600),
+         "episode": (800, 600), "options_cadre": (346, 184), "panel1": (800, 300), "panel2": (800, 300),
+         "plaque": (310, 158), "sprites": (800, 480)}
+SIZES.update({f"bg{e}": (800, 600) for e in range(1, 6)})
+SIZES.update({f"table{e}": (96, 576) for e in range(1, 6)})
+KEYED = {"sprites"} | {f"table{e}" for e in range(1, 6)}
+KEY = (0, 0, 255)
+OBJECT_CODES = (0, 1, 4, 5, 8, 9, 25, 26, 44, 61, 97, 133, 169, 205)
+CLASS_CODES = (2, 3, 6, 7, 10, 36, 38, 39, 42, 43, 72, 74, 75, 79, 108, 115, 151)
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+
+
+class Picture:
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows  # rows top first, RGB bytes
+
+    def pixel(self, x, y):
+        r = self.rows[y]
+        return tuple(r[3 * x:3 * x + 3])
+
+    def region(self, x, y, w, h):
+        return [self.pixel(i, j) for j in range(y, y + h) for i in range(x, x + w)]
+
+
+def read_bmp(path):
+    data = open(path, "rb").read()
+    if data[:2] != b"BM" or len(data) < 54:
+        raise ValueError("not a BMP")
+    offset, = struct.unpack_from("<I", data, 10)
+    size, width, height, planes, bpp, compression = struct.unpack_from("<IiiHHI", data, 14)
+    if size != 40 or planes != 1 or bpp != 24 or compression != 0 or height <= 0 or offset != 54:
+        raise ValueError(f"not a 24-bit bottom-up BI_RGB BMP with a 40-byte header ({size} {bpp} {compression})")
+    stride = (3 * width + 3) & ~3
+    if len(data) != 54 + stride * height:
+        raise ValueError("file size does not match the header")
+    rows = []
+    for y in range(height):
+        start = 54 + stride * (height - 1 - y)
+        bgr = bytearray(data[start:start + 3 * width])
+        bgr[0::3], bgr[2::3] = bgr[2::3], bgr[0::3]
+        rows.append(bytes(bgr))
+    return Picture(width, height, rows)
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    return a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, idat, ihdr = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack_from(">I4s", data, pos)
+        body = data[pos + 8:pos + 8 + length]
+        if zlib.crc32(kind + body) != struct.unpack_from(">I", data, pos + 8 + length)[0]:
+            raise ValueError(f"bad CRC in {kind}")
+        if kind == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, color_type, _, _, interlace = ihdr
+    if depth != 8 or color_type != 2 or interlace != 0:
+        raise ValueError("not 8-bit RGB without interlace")
+    raw = zlib.decompress(idat)
+    stride = 3 * width
+    rows, prev = [], bytes(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 3] if i >= 3 else 0
+            b = prev[i]
+            c = prev[i - 3] if i >= 3 else 0
+            line[i] = (line[i] + [0, a, b, (a + b) // 2, _paeth(a, b, c)][f]) & 255
+        rows.append(bytes(line))
+        prev = bytes(line)
+    return Picture(width, height, rows)
+
+
+def near_key(p):
+    return p[0] <= 7 and p[1] <= 7 and p[2] >= 248
+
+
+def check_colours(name, pic):
+    for y, row in enumerate(pic.rows):
+        for x in range(pic.width):
+            p = (row[3 * x], row[3 * x + 1], row[3 * x + 2])
+            if near_key(p) and (name not in KEYED or p != KEY):
+                fail(f"{name}: colour {p} at ({x},{y}) is the key or near it")
+                return
+
+
+def read_tar(path):
+    data = open(path, "rb").read()
+    entries, pos = {}, 0
+    while True:
+        block = data[pos:pos + 512]
+        if len(block) < 512:
+            fail("data.dat: no end blocks")
+            return entries
+        if block == bytes(512):
+            if data[pos + 512:pos + 1024] != bytes(512) or len(data) != pos + 1024:
+                fail("data.dat: does not end in exactly two zero blocks")
+            return entries
+        name = block[:100].rstrip(b"\0").decode()
+        stored = int(block[148:156].split(b"\0")[0].strip() or b"0", 8)
+        if stored != sum(block[:148]) + 8 * 32 + sum(block[156:]):
+            fail(f"data.dat: bad checksum for {name}")
+        if block[257:263] != b"ustar\0" or block[156:157] != b"0":
+            fail(f"data.dat: {name} is not a plain ustar file entry")
+        if "/" in name:
+            fail(f"data.dat: {name} is not a top-level name")
+        size = int(block[124:136].split(b"\0")[0], 8)
+        entries[name] = data[pos + 512:pos + 512 + size]
+        pos += 512 + (size + 511) // 512 * 512
+
+
+def visible(pixels):
+    return any(p != KEY for p in pixels)
+
+
+def check_sheet(sheet, layout):
+    def region(name, x, y, w, h):
+        if not visible(sheet.region(x, y, w, h)):
+            fail(f"sprites: {name} at ({x},{y}) is empty")
+
+    for spec_name in ("PLAYER", "FAST_ENEMY", "SLOW_ENEMY", "GOLD", "DOOR", "SPRING", "BOMB", "EXPLOSION"):
+        x0, y0, size, frames, dirs = getattr(layout, spec_name)
+        for d in range(dirs):
+            for f in range(frames):
+                region(f"{spec_name} dir {d} frame {f}", x0 + size * f, y0 + size * d, size, size)
+    if sheet.region(1 + 16 * 31, 401, 16, 16) != sheet.region(513, 401, 16, 16):
+        fail("sprites: the bomb frame at x 513 is not a copy of frame 31")
+    for name in ("HUD_BAR", "TITLE_ART", "EPISODE_BANNER", "SPIRAL", "CLOCK", "HELP_ON", "HELP_OFF", "EASY",
+                 "NORMAL", "HARD", "VOLUME_BAR", "PROGRESS_BAR", "STAGE_BOXES", "MENU_CURSOR", "EXTRA_LIFE_POPUP"):
+        region(name, *getattr(layout, name))
+    for name, r in layout.BANNERS.items():
+        region(name, *r)
+    for bonus_x in layout.BONUS_XS.values():
+        region(f"bonus at {bonus_x}", bonus_x, layout.BONUS_Y, 16, 16)
+    for d, (x, w) in enumerate(layout.LARGE_DIGITS):
+        region(f"large digit {d}", x, layout.LARGE_DIGIT_Y, w, 20)
+    for d in range(10):
+        region(f"small digit {d}", 1 + 6 * d, 472, 6, 7)
+    offs = layout.FONT_GLYPH_OFFSETS
+    if len(offs) != 76 or offs[0] != 0 or offs[-1] != 532:
+        fail("font offsets table is not the game's")
+    for i in range(75):
+        if offs[i + 1] > offs[i]:
+            region(f"glyph {chr(48 + i)}", 266 + offs[i], 362, offs[i + 1] - offs[i], 12)
+    if any(p == KEY for p in sheet.region(0, 375, 800, 24)):
+        fail("sprites: the HUD bar, drawn opaque, holds the key colour")
+    if visible(sheet.region(209, 192, 200, 4)):
+        fail("sprites: rows 192-195 shared by the game-over and pause banners are not clear")
+
+
+def check_tiles(name, sheet):
+    for code in OBJECT_CODES:
+        x, y = (code // 36) * 16, (code % 36) * 16
+        if visible(sheet.region(x, y, 16, 16)):
+            fail(f"{name}: tile of code {code} is not fully transparent")
+    for code in CLASS_CODES:
+        x, y = (code // 36) * 16, (code % 36) * 16
+        if not visible(sheet.region(x, y, 16, 16)):
+            fail(f"{name}: tile of code {code} is empty")
+
+
+def check_icon(path):
+    data = open(path, "rb").read()
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    sizes = set()
+    for i in range(count):
+        w, h, _, _, _, bpp, length, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        bits, = struct.unpack_from("<H", data, offset + 14)
+        if bits != 8 or offset + length > len(data):
+            fail(f"icon: image {i} is not a 256-colour image inside the file")
+        sizes.add((w, h))
+    if (reserved, kind) != (0, 1) or not {(16, 16), (32, 32)} <= sizes:
+        fail("icon: not an icon file with 16x16 and 32x32 images")
+
+
+def main(game, resources, tools):
+    sys.path.insert(0, tools)
+    import layout
+
+    archive = read_tar(os.path.join(game, "data.dat"))
+    if sorted(archive) != sorted(n + ".bmp" for n in SIZES):
+        fail(f"data.dat: holds {sorted(archive)}")
+    for name, size in sorted(SIZES.items()):
+        bmp_path = os.path.join(game, "gfx", name + ".bmp")
+        try:
+            pic = read_bmp(bmp_path)
+            png = read_png(os.path.join(game, "gfx", name + ".png"))
+        except (OSError, ValueError, TypeError) as e:
+            fail(f"{name}: {e}")
+            continue
+        if (pic.width, pic.height) != size or (png.width, png.height) != size:
+            fail(f"{name}: size {pic.width}x{pic.height} / {png.width}x{png.height}, wanted {size}")
+            continue
+        if png.rows != pic.rows:
+            fail(f"{name}: the PNG and the BMP differ")
+        if archive.get(name + ".bmp") != open(bmp_path, "rb").read():
+            fail(f"{name}: data.dat holds other bytes than gfx/{name}.bmp")
+        check_colours(name, pic)
+        if name == "sprites":
+            check_sheet(pic, layout)
+        elif name in KEYED:
+            check_tiles(name, pic)
+    tables = [open(os.path.join(game, "gfx", f"table{e}.bmp"), "rb").read() for e in range(1, 6)]
+    if len(set(tables)) != 5:
+        fail("tile sheets: two episodes look the same")
+    if open(os.path.join(game, "plaque.bmp"), "rb").read() != archive.get("plaque.bmp"):
+        fail("plaque.bmp beside data.dat differs from the archived one")
+    launcher = read_bmp(os.path.join(resources, "launcher.bmp"))
+    if (launcher.width, launcher.height) != (200, 128):
+        fail("launcher bitmap is not 200x128")
+    check_icon(os.path.join(resources, "quarvel.ico"))
+    for language in ("eng", "fr", "esp"):
+        page = open(os.path.join(game, "help", language, "index.html"), encoding="utf-8").read()
+        if "<html" not in page or "</html>" not in page:
+            fail(f"help page {language} is not an HTML page")
+    for f in failures:
+        print("FAIL:", f)
+    print(f"picture checks: {len(failures)} problem(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
