@@ -5,8 +5,6 @@
 #include "score_table.h"
 #include "text_scanner.h"
 
-const char* const ScoreScriptPath = "/scoring/quarvel/qvlscore.php";
-
 namespace {
 void MakeEmptyRow(ScoreEntry& row) {
   SetScoreName(row, "empty");

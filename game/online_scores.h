@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-extern const char* const ScoreScriptPath;  // on ScoreServiceHost
+inline constexpr char ScoreScriptPath[] = "/scoring/quarvel/qvlscore.php";  // on ScoreServiceHost
 
 inline constexpr size_t ScoreReplyCapacity = 1024;  // plain text decoded, NUL included
 inline constexpr int32_t OnlineScoreLimit = 100000000;
