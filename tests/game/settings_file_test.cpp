@@ -2,7 +2,9 @@
 // the plain file a killed run leaves, damaged and foreign files, and writes that fail.
 #include "settings_file.h"
 
+#include <array>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "game_globals.h"
@@ -21,6 +23,49 @@ const std::string ClassicDefaults =
     "QV\n0\n1\n1\n1\n1\n1\nRAVOQ 100000\nRAVOQ 80000\nRAVOQ 50000\nRAVOQ 10000\nRAVOQ 5000\n"
     "RAVOQ 2000\nRAVOQ 1000\n1\n1\n50\n50\n1\n-1\n-1\n@";
 
+// Every settings field, to compare and set them all at once.
+struct SettingsFields {
+  int language;
+  std::array<int, EpisodeCount> progress;
+  bool helpTexts;
+  int difficulty, effectsVolume, musicVolume, fullScreen, lastStage, lastEpisode, softwareSync;
+
+  static SettingsFields Current() {
+    SettingsFields f{Language, {}, HelpTextsOn, Difficulty, EffectsVolume, MusicVolume,
+                     FullScreenSetting, LastStage, LastEpisode, SoftwareSyncSetting};
+    for (int i = 0; i < EpisodeCount; ++i) f.progress[i] = EpisodeProgress[i];
+    return f;
+  }
+  void Apply() const {
+    Language = language;
+    for (int i = 0; i < EpisodeCount; ++i) EpisodeProgress[i] = progress[i];
+    HelpTextsOn = helpTexts;
+    Difficulty = difficulty;
+    EffectsVolume = effectsVolume;
+    MusicVolume = musicVolume;
+    FullScreenSetting = static_cast<uint8_t>(fullScreen);
+    LastStage = lastStage;
+    LastEpisode = lastEpisode;
+    SoftwareSyncSetting = static_cast<uint8_t>(softwareSync);
+  }
+  bool operator==(const SettingsFields& o) const {
+    return language == o.language && progress == o.progress && helpTexts == o.helpTexts &&
+           difficulty == o.difficulty && effectsVolume == o.effectsVolume &&
+           musicVolume == o.musicVolume && fullScreen == o.fullScreen && lastStage == o.lastStage &&
+           lastEpisode == o.lastEpisode && softwareSync == o.softwareSync;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingsFields& f) {
+  out << "language " << f.language << ", progress";
+  for (int p : f.progress) out << " " << p;
+  return out << ", help " << f.helpTexts << ", difficulty " << f.difficulty << ", volumes "
+             << f.effectsVolume << "/" << f.musicVolume << ", full screen " << f.fullScreen
+             << ", last " << f.lastStage << "/" << f.lastEpisode << ", sync " << f.softwareSync;
+}
+
+const SettingsFields DefaultFields = {0, {1, 1, 1, 1, 1}, true, 1, 50, 50, 1, -1, -1, 1};
+
 class SettingsFileTest : public GameTest {
  protected:
   void SetUp() override {
@@ -28,18 +73,6 @@ class SettingsFileTest : public GameTest {
     std::filesystem::create_directories(platform.DataFolder() / "mosk");
   }
   std::string StoredFile() { return ReadDataFile(SettingsFileName).value_or("<missing>"); }
-  void ExpectDefaultFields() {
-    EXPECT_EQ(Language, 0);
-    for (int progress : EpisodeProgress) EXPECT_EQ(progress, 1);
-    EXPECT_TRUE(HelpTextsOn);
-    EXPECT_EQ(Difficulty, 1);
-    EXPECT_EQ(EffectsVolume, 50);
-    EXPECT_EQ(MusicVolume, 50);
-    EXPECT_EQ(FullScreenSetting, 1);
-    EXPECT_EQ(LastStage, -1);
-    EXPECT_EQ(LastEpisode, -1);
-    EXPECT_EQ(SoftwareSyncSetting, 1);
-  }
 };
 
 }  // namespace
@@ -47,24 +80,14 @@ class SettingsFileTest : public GameTest {
 TEST_F(SettingsFileTest, FirstStartWritesTheDefaultsReadsThemAndSavesANumberForTheLastLine) {
   LoadSettings();
   EXPECT_EQ(StoredFile(), DefaultSettingsText);
-  ExpectDefaultFields();
+  EXPECT_EQ(SettingsFields::Current(), DefaultFields);
   SaveSettings();
   EXPECT_EQ(StoredFile(), Scrambled("QV\n0\n1\n1\n1\n1\n1\n1\n1\n50\n50\n1\n-1\n-1\n1\n"));
 }
 
 TEST_F(SettingsFileTest, SavedFileIsScrambledInEveryByteAndLoadsBackPlain) {
-  Language = 2;
-  for (int& progress : EpisodeProgress) progress = 1;
-  EpisodeProgress[0] = 21;
-  EpisodeProgress[4] = 7;
-  HelpTextsOn = false;
-  Difficulty = 2;
-  EffectsVolume = 0;
-  MusicVolume = 100;
-  FullScreenSetting = 0;
-  LastStage = 12;
-  LastEpisode = 3;
-  SoftwareSyncSetting = 9;
+  const SettingsFields saved = {2, {21, 1, 1, 1, 7}, false, 2, 0, 100, 0, 12, 3, 9};
+  saved.Apply();
   SaveSettings();
   const std::string plain = "QV\n2\n21\n1\n1\n1\n7\n0\n2\n0\n100\n0\n12\n3\n9\n";
   const std::string stored = StoredFile();
@@ -77,34 +100,15 @@ TEST_F(SettingsFileTest, SavedFileIsScrambledInEveryByteAndLoadsBackPlain) {
   ResetGameModule();
   LoadSettings();
   EXPECT_EQ(StoredFile(), plain);  // plain on disk while the program runs
-  EXPECT_EQ(Language, 2);
-  EXPECT_EQ(EpisodeProgress[0], 21);
-  EXPECT_EQ(EpisodeProgress[4], 7);
-  EXPECT_FALSE(HelpTextsOn);
-  EXPECT_EQ(Difficulty, 2);
-  EXPECT_EQ(EffectsVolume, 0);
-  EXPECT_EQ(MusicVolume, 100);
-  EXPECT_EQ(FullScreenSetting, 0);
-  EXPECT_EQ(LastStage, 12);
-  EXPECT_EQ(LastEpisode, 3);
-  EXPECT_EQ(SoftwareSyncSetting, 9);
+  EXPECT_EQ(SettingsFields::Current(), saved);
 }
 
 TEST_F(SettingsFileTest, ClassicLayoutIsReadUpToItsFirstScoreLineAndSavedInTheMainLayout) {
   WriteDataFile(SettingsFileName, Scrambled("QV\n1\n5\n4\n3\n2\n1\n" + ClassicDefaults.substr(17)));
   LoadSettings();
-  EXPECT_EQ(Language, 1);
-  EXPECT_EQ(EpisodeProgress[0], 5);
-  EXPECT_EQ(EpisodeProgress[4], 1);
   // The score line stops every later read: the fields keep their values from before the reading.
-  EXPECT_FALSE(HelpTextsOn);
-  EXPECT_EQ(Difficulty, 0);
-  EXPECT_EQ(EffectsVolume, 0);
-  EXPECT_EQ(MusicVolume, 0);
-  EXPECT_EQ(FullScreenSetting, 1);
-  EXPECT_EQ(LastStage, 0);
-  EXPECT_EQ(LastEpisode, 0);
-  EXPECT_EQ(SoftwareSyncSetting, 1);
+  EXPECT_EQ(SettingsFields::Current(),
+            (SettingsFields{1, {5, 4, 3, 2, 1}, false, 0, 0, 0, 1, 0, 0, 1}));
   SaveSettings();
   EXPECT_EQ(StoredFile(), Scrambled("QV\n1\n5\n4\n3\n2\n1\n0\n0\n0\n0\n1\n0\n0\n1\n"));
 }
@@ -116,12 +120,8 @@ TEST_F(SettingsFileTest, PlainFileLeftByAKilledRunIsReadAsItStands) {
     WriteDataFile(SettingsFileName, plain);
     LoadSettings();
     EXPECT_EQ(StoredFile(), plain);
-    EXPECT_EQ(Language, 1);
-    EXPECT_EQ(EpisodeProgress[0], 9);
-    EXPECT_EQ(EpisodeProgress[4], 5);
-    EXPECT_EQ(MusicVolume, 40);
-    EXPECT_EQ(LastEpisode, 2);
-    EXPECT_EQ(SoftwareSyncSetting, 1);
+    EXPECT_EQ(SettingsFields::Current(),
+              (SettingsFields{1, {9, 8, 7, 6, 5}, false, 2, 30, 40, 1, 4, 2, 1}));
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(SettingsFileTest, ForeignOrDamagedFilesAreReplacedByTheDefaults) {
     WriteDataFile(SettingsFileName, bytes);
     LoadSettings();
     EXPECT_EQ(StoredFile(), DefaultSettingsText) << "file of " << bytes.size() << " bytes";
-    ExpectDefaultFields();
+    EXPECT_EQ(SettingsFields::Current(), DefaultFields) << "file of " << bytes.size() << " bytes";
   }
 }
 
@@ -183,6 +183,6 @@ TEST_F(SettingsFileTest, AStoredFileThatCannotBeRestoredIsStillRead) {
 TEST_F(SettingsFileTest, WithoutItsFolderTheSettingsTakeTheDefaults) {
   std::filesystem::remove_all(platform.DataFolder() / "mosk");
   LoadSettings();
-  ExpectDefaultFields();
+  EXPECT_EQ(SettingsFields::Current(), DefaultFields);
   SaveSettings();  // nothing to write into, nothing breaks
 }
