@@ -241,6 +241,8 @@ def main(game, resources, tools):
         page = open(os.path.join(game, "help", language, "index.html"), encoding="utf-8").read()
         if "<html" not in page or "</html>" not in page:
             fail(f"help page {language} is not an HTML page")
+        if 'href="../help.css"' in page and not os.path.isfile(os.path.join(game, "help", "help.css")):
+            fail("help pages: their style sheet is missing")
     for f in failures:
         print("FAIL:", f)
     print(f"picture checks: {len(failures)} problem(s)")

@@ -6,12 +6,6 @@ Pure blue is the transparency key of the game; a Canvas made with `keyed=True` s
 KEY = (0, 0, 255)
 
 
-def is_near_key(color):
-    """Colours that a 16-bit display could not tell from the key."""
-    r, g, b = color
-    return r <= 7 and g <= 7 and b >= 248
-
-
 class Canvas:
     def __init__(self, width, height, fill=KEY):
         self.width = width
@@ -99,7 +93,7 @@ class Canvas:
                 out.put(self.width - 1 - x, y, self.get(x, y))
         return out
 
-    def outline(self, color, around=None):
+    def outline(self, color):
         """Paints `color` on key pixels that touch a non-key pixel (4-neighbourhood)."""
         src = bytes(self.data)
         w, h = self.width, self.height
@@ -114,8 +108,7 @@ class Canvas:
         for y in range(h):
             for x in range(w):
                 if not solid(x, y) and (solid(x - 1, y) or solid(x + 1, y) or solid(x, y - 1) or solid(x, y + 1)):
-                    if around is None or around(x, y):
-                        self.put(x, y, color)
+                    self.put(x, y, color)
 
     def rows_bottom_up_bgr(self):
         """Pixel rows for a BMP: bottom row first, blue-green-red, each row padded to 4 bytes."""

@@ -93,7 +93,7 @@ def player_walk_right(f):
     legs = [(7, 7 + stride[1], 15), (7, 7 + stride[0], 15)]
     swing = [(-2, 2), (0, 0), (2, -2), (0, 0)][ph]
     arms = [(8 + swing[0], 10), (8 + swing[1], 10)]
-    return player_frame("side", arms, legs, dy=0 if ph % 2 else 0)
+    return player_frame("side", arms, legs)
 
 
 def player_climb(f, up):

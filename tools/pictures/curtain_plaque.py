@@ -4,6 +4,7 @@ plaque behind the score table."""
 import math
 
 import hud_parts
+import layout
 from canvas import Canvas
 from pixel_font import draw_text_centered
 
@@ -31,10 +32,11 @@ def panels():
 
 
 def plaque():
-    c = Canvas(310, 158, (150, 96, 40))
-    for y in range(158):
-        t = y / 157
-        c.rect(0, y, 310, 1, (round(200 - 80 * t), round(140 - 60 * t), round(60 - 30 * t)))
+    w, h = layout.PLAQUE_SIZE
+    c = Canvas(w, h)
+    for y in range(h):
+        t = y / (h - 1)
+        c.rect(0, y, w, 1, (round(200 - 80 * t), round(140 - 60 * t), round(60 - 30 * t)))
     c.frame(0, 0, 310, 158, (90, 50, 16), 2)
     c.frame(3, 3, 304, 152, (255, 220, 140), 1)
     c.rect(8, 25, 294, 126, (26, 16, 12))

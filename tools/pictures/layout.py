@@ -2,7 +2,6 @@
 screen positions that the menu pictures must line up with."""
 
 SHEET_SIZE = (800, 480)
-SCREEN = (800, 600)
 
 HUD_BAR = (0, 375, 800, 24)
 LARGE_DIGIT_Y = 451
@@ -24,7 +23,6 @@ FONT_GLYPH_OFFSETS = [
     532,
 ]
 TITLE_ART = (1, 74, 200, 108)
-TITLE_ART_SCREEN = (455, 260)
 BANNERS = {
     "get_ready": (209, 71, 200, 30),
     "dying": (209, 101, 200, 30),
@@ -85,13 +83,7 @@ def stage_box_width(s):
     return 19 if s <= 9 else (27 if s <= 19 else 35)
 
 
-# Title screen
-TITLE_CURSOR = (418, 258, 25)
-SCORE_TABLE_X = (180, 195, 290)
-SCORE_TABLE_Y = 277
-PLAQUE_AT = (100, 250)
 PLAQUE_SIZE = (310, 158)
-NAME_PROMPT_AT = (240, 100)
 
 # Tile sheets
 TILE = 16

@@ -68,13 +68,19 @@ def earth(color, seed):
     return c
 
 
-def plates(color, seed):
+def bevelled(color, width, light, dark):
+    """A tile of one colour with lit top and left edges and shaded right and bottom edges."""
     c = Canvas(16, 16, color)
+    c.rect(0, 0, 16, width, shade(color, light))
+    c.rect(0, 0, width, 16, shade(color, light * 0.9))
+    c.rect(16 - width, 0, width, 16, shade(color, dark))
+    c.rect(0, 16 - width, 16, width, shade(color, dark * 0.85))
+    return c
+
+
+def plates(color, seed):
+    c = bevelled(color, 1, 1.4, 0.6)
     rng = Rng(seed)
-    c.rect(0, 0, 16, 1, shade(color, 1.4))
-    c.rect(0, 0, 1, 16, shade(color, 1.25))
-    c.rect(15, 0, 1, 16, shade(color, 0.6))
-    c.rect(0, 15, 16, 1, shade(color, 0.55))
     c.rect(0, 7, 16, 1, shade(color, 0.7))
     c.rect(0, 8, 16, 1, shade(color, 1.2))
     for y in (2, 5, 10, 13):
@@ -103,11 +109,7 @@ def cracked(tile):
 
 def hard_block(color, seed):
     """Bomb-proof: a thick riveted plate, the same look in every episode so it reads as 'no digging'."""
-    c = Canvas(16, 16, color)
-    c.rect(0, 0, 16, 2, shade(color, 1.5))
-    c.rect(0, 0, 2, 16, shade(color, 1.3))
-    c.rect(14, 0, 2, 16, shade(color, 0.55))
-    c.rect(0, 14, 16, 2, shade(color, 0.45))
+    c = bevelled(color, 2, 1.5, 0.55)
     c.rect(4, 4, 8, 8, shade(color, 0.8))
     c.rect(5, 5, 6, 6, shade(color, 1.1))
     for x, y in ((3, 3), (12, 3), (3, 12), (12, 12)):
