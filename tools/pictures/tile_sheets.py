@@ -46,7 +46,7 @@ THEMES = [
         "solids": [lambda s: art.plates((190, 120, 40), s), lambda s: art.plates((110, 140, 120), s)],
         "cap": ((240, 200, 40), (30, 30, 30)), "hard": (88, 92, 104),
         "ladder": ((230, 200, 40), (200, 200, 210)), "deadly": [lambda s: art.electric(s)],
-        "rope": ((60, 60, 66), "chain"),
+        "rope": ((210, 200, 120), "chain"),
         "motifs": ["vent", "light", "pipe", "screen", "chain"],
         "palette": {"g": (60, 200, 90), "r": (220, 60, 50), "y": (230, 200, 60), "b": (80, 84, 96),
                     "w": (170, 175, 185), "k": (16, 20, 24), "c": (90, 160, 200)},
