@@ -53,6 +53,10 @@ bool LoadAllEffects(const char* folder);
 // One effect: voices clamped to 1..16, path = folder + file name (at most 255 characters).
 bool LoadEffectFile(const char* folder, const char* fileName, int voices);
 
+// Supplied by the edition beside its sound operations: the volume (0..100) of every loaded effect. An
+// edition that gives the volume with each play does nothing here.
+void SetEffectsVolume(int volume);
+
 // 0 -> 1 -> 2 -> 3 -> 1: the title tune never comes back this way.
 void NextMusicTrack();
 void ResetMusicTrack();
