@@ -31,30 +31,26 @@ class KGraphic : public KObject {
   virtual void DrawSegment(float x1, float y1, float x2, float y2, float r, float g, float b, float a) = 0;
   virtual void PutPixel(float x, float y, float r, float g, float b, float a) = 0;
   virtual void CopyRect(float x1, float y1, float x2, float y2, short dx, short dy, bool mirrorX, bool mirrorY) = 0;
-  virtual void CopyRectTransformed(float x1, float y1, float x2, float y2, short dx, short dy, float angle,
-                                   float zoom, bool mirrorX, bool mirrorY) = 0;
+  virtual void CopyRectTransformed(float x1, float y1, float x2, float y2, short dx, short dy, float angle, float zoom,
+                                   bool mirrorX, bool mirrorY) = 0;
   virtual void BlendRect(float x1, float y1, float x2, float y2, short dx, short dy, bool mirrorX, bool mirrorY) = 0;
-  virtual void BlendRectTransformed(float x1, float y1, float x2, float y2, short dx, short dy, float angle,
-                                    float zoom, float alpha, bool mirrorX, bool mirrorY, float pivotX,
-                                    float pivotY) = 0;
+  virtual void BlendRectTransformed(float x1, float y1, float x2, float y2, short dx, short dy, float angle, float zoom,
+                                    float alpha, bool mirrorX, bool mirrorY, float pivotX, float pivotY) = 0;
   virtual void CopyRectF(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX, bool mirrorY) = 0;
-  virtual void CopyRectTransformedF(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
-                                    float zoom, bool mirrorX, bool mirrorY) = 0;
-  virtual void BlendRectF(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX,
-                          bool mirrorY) = 0;
+  virtual void CopyRectTransformedF(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom,
+                                    bool mirrorX, bool mirrorY) = 0;
+  virtual void BlendRectF(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX, bool mirrorY) = 0;
   virtual void BlendRectTransformedF(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
                                      float zoom, float alpha, bool mirrorX, bool mirrorY, float pivotX,
                                      float pivotY) = 0;
   virtual void DrawWholeRotated(short x, short y, short w, short h, float texScale, float angle) = 0;
   // The n-th source point (image pixels) is drawn at the n-th destination point (screen pixels).
   virtual void BlendQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4, float sy4,
-                         float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4,
-                         float dy4) = 0;
+                         float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) = 0;
   // 0 additive by destination alpha, 1 alpha blending (the start), 2 pre-multiplied, 3 shadow.
   virtual void SetBlendMode(int mode) = 0;
-  virtual void BlendStretched(float x1, float y1, float x2, float y2, float left, float top, float right,
-                              float bottom, float alpha, float angle, bool mirrorX, bool mirrorY, float pivotX,
-                              float pivotY) = 0;
+  virtual void BlendStretched(float x1, float y1, float x2, float y2, float left, float top, float right, float bottom,
+                              float alpha, float angle, bool mirrorX, bool mirrorY, float pivotX, float pivotY) = 0;
   virtual bool CaptureBackBuffer(CaptureCallback callback) = 0;
   virtual bool CaptureFrontBuffer() = 0;
   // The colour key applied by the next load.

@@ -73,8 +73,7 @@ class KGraphicGL : public KGraphic {
   void UploadTexels(int internalFormat, bool repeat);
   void BeginUpload(float width, float height);
   // One textured quad with its top-left corner at (left, top) in OpenGL units.
-  void Quad(float x1, float y1, float x2, float y2, float left, float top, bool mirrorX, bool mirrorY,
-            bool integer);
+  void Quad(float x1, float y1, float x2, float y2, float left, float top, bool mirrorX, bool mirrorY, bool integer);
   void SetDrawColour(float alpha);
   void BlendOn();
   void BlendTransformed(float x1, float y1, float x2, float y2, float dx, float dy, float angle, float zoom,

@@ -80,8 +80,7 @@ void KGraphicGL::BlendRect(float x1, float y1, float x2, float y2, short dx, sho
   glColor4f(1, 1, 1, 1);
 }
 
-void KGraphicGL::BlendRectF(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX,
-                            bool mirrorY) {
+void KGraphicGL::BlendRectF(float x1, float y1, float x2, float y2, float dx, float dy, bool mirrorX, bool mirrorY) {
   Bind();
   BlendOn();
   SetDrawColour(1);
@@ -100,8 +99,8 @@ void KGraphicGL::DrawSpriteKeyed(float x1, float y1, float x2, float y2, short d
 }
 
 // Opaque, always transformed about the destination centre; dy arrives as float (16-bit for the integer form).
-void KGraphicGL::CopyTransformed(float x1, float y1, float x2, float y2, float dx, float top, float angle,
-                                 float zoom, bool mirrorX, bool mirrorY, bool integer) {
+void KGraphicGL::CopyTransformed(float x1, float y1, float x2, float y2, float dx, float top, float angle, float zoom,
+                                 bool mirrorX, bool mirrorY, bool integer) {
   if (zoom == 0) return;
   const float w = x2 - x1, h = y2 - y1;
   Bind();
@@ -128,9 +127,8 @@ void KGraphicGL::CopyRectTransformedF(float x1, float y1, float x2, float y2, fl
 }
 
 // Blended, turned and zoomed about the destination centre moved by the pivot; untransformed at angle 0, zoom 1.
-void KGraphicGL::BlendTransformed(float x1, float y1, float x2, float y2, float dx, float top, float angle,
-                                  float zoom, float alpha, bool mirrorX, bool mirrorY, float pivotX, float pivotY,
-                                  bool integer) {
+void KGraphicGL::BlendTransformed(float x1, float y1, float x2, float y2, float dx, float top, float angle, float zoom,
+                                  float alpha, bool mirrorX, bool mirrorY, float pivotX, float pivotY, bool integer) {
   if (zoom == 0 || alpha <= 0) return;
   glPushMatrix();
   const float hw = (x2 - x1) / 2 + pivotX, hh = (y2 - y1) / 2 + pivotY;
@@ -151,17 +149,15 @@ void KGraphicGL::BlendTransformed(float x1, float y1, float x2, float y2, float 
 }
 
 void KGraphicGL::BlendRectTransformed(float x1, float y1, float x2, float y2, short dx, short dy, float angle,
-                                      float zoom, float alpha, bool mirrorX, bool mirrorY, float pivotX,
-                                      float pivotY) {
-  BlendTransformed(x1, y1, x2, y2, dx, short(ScreenHeight - dy), angle, zoom, alpha, mirrorX, mirrorY, pivotX,
-                   pivotY, true);
+                                      float zoom, float alpha, bool mirrorX, bool mirrorY, float pivotX, float pivotY) {
+  BlendTransformed(x1, y1, x2, y2, dx, short(ScreenHeight - dy), angle, zoom, alpha, mirrorX, mirrorY, pivotX, pivotY,
+                   true);
 }
 
 void KGraphicGL::BlendRectTransformedF(float x1, float y1, float x2, float y2, float dx, float dy, float angle,
                                        float zoom, float alpha, bool mirrorX, bool mirrorY, float pivotX,
                                        float pivotY) {
-  BlendTransformed(x1, y1, x2, y2, dx, ScreenHeight - dy, angle, zoom, alpha, mirrorX, mirrorY, pivotX, pivotY,
-                   false);
+  BlendTransformed(x1, y1, x2, y2, dx, ScreenHeight - dy, angle, zoom, alpha, mirrorX, mirrorY, pivotX, pivotY, false);
 }
 
 void KGraphicGL::BlendStretched(float x1, float y1, float x2, float y2, float left, float top, float right,

@@ -226,6 +226,5 @@ void KGraphicGL::ReuploadPixels() {
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_TEXTURE_2D);
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(imageWidth), GLsizei(imageHeight), GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(imageWidth), GLsizei(imageHeight), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

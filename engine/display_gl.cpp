@@ -1,0 +1,243 @@
+// KDisplayGL construction and destruction, opening the window and its WGL context, the display-mode
+// change with its fall-back, full screen against windowed, and the small operations.
+#include "display_gl.h"
+
+#include <GL/gl.h>
+
+#include <cstring>
+#include <string>
+
+#include "app_folder.h"
+#include "engine_clock.h"
+#include "graphic_gl.h"
+#include "user_input.h"
+
+PFNWGLSWAPINTERVALEXTPROC KDisplayGL::SwapIntervalEXT = nullptr;
+
+namespace {
+
+const char ClassName[] = "VXE windowTitle";
+constexpr DWORD WindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD FullScreenStyle = WS_POPUP | WS_VISIBLE;
+constexpr DWORD ChildStyle = WS_POPUP | WS_CHILD | WS_VISIBLE;
+constexpr int ProgramIcon = 160;
+
+// A lower-case copy of a GL string, at most 2047 characters; empty when there is none.
+std::string LowerGlString(GLenum name) {
+  const char* text = reinterpret_cast<const char*>(glGetString(name));
+  std::string lowered = text ? std::string(text).substr(0, 2047) : std::string();
+  for (char& c : lowered)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return lowered;
+}
+
+}  // namespace
+
+KDisplayGL::KDisplayGL(bool depthBufferWanted) : depthBuffer(depthBufferWanted) { KClock::Init(); }
+
+KDisplayGL::KDisplayGL() : KDisplayGL(false) {}
+
+KDisplayGL::~KDisplayGL() {
+  KUserInput::FreePointerSprite();
+  messageFilter = nullptr;
+  eventHandler = nullptr;
+  KUserInput::ShowPointer();
+  wglMakeCurrent(nullptr, nullptr);
+  wglDeleteContext(renderContext);
+  ReleaseDC(window, deviceContext);
+  if (window) DestroyWindow(window);
+  RestoreDisplayMode();
+  closeRequested = true;
+}
+
+POINT KDisplayGL::CentredOrigin(int windowWidth, int windowHeight) {
+  return {(GetSystemMetrics(SM_CXSCREEN) - windowWidth) / 2, (GetSystemMetrics(SM_CYSCREEN) - windowHeight) / 2};
+}
+
+bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t openDepth, bool windowed,
+                             const char* title) {
+  closeRequested = false;
+  width = openWidth;
+  height = openHeight;
+  depth = openDepth;
+  KGraphicGL::SetScreenSize(width, height, depth);
+  DWORD style;
+  if (windowed) {
+    fullScreen = false;
+    if (depth != -1) ChangeDisplayMode(-1, -1, depth);
+    style = WindowedStyle;
+  } else {
+    fullScreen = true;
+    ChangeDisplayMode(width, height, depth);
+    style = FullScreenStyle;
+  }
+
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(ProgramIcon));
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  windowClass.lpszClassName = ClassName;
+  RegisterClassA(&windowClass);  // a second open finds the class already there
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+
+  RECT rect = {0, 0, width, height};
+  AdjustWindowRect(&rect, style, FALSE);
+  const int windowWidth = rect.right - rect.left, windowHeight = rect.bottom - rect.top;
+  if (parentWindow) {
+    RECT client = {};
+    GetClientRect(parentWindow, &client);
+    window = CreateWindowExA(0, ClassName, title, ChildStyle, 0, 0, client.right, client.bottom, parentWindow, nullptr,
+                             instance, nullptr);
+  } else {
+    const POINT origin = CentredOrigin(windowWidth, windowHeight);
+    window = CreateWindowExA(0, ClassName, title, style, origin.x, origin.y, windowWidth, windowHeight, nullptr,
+                             nullptr, instance, nullptr);
+  }
+  if (!window) return false;
+
+  SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetCaption(title);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  KUserInput::Init(window);
+  const bool result = CreateRenderContext(depth);
+
+  if (const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))) {
+    hasSwapControl = std::strstr(extensions, "GL_EXT_swap_control") != nullptr;
+    hasRectTextures = std::strstr(extensions, "GL_EXT_texture_rectangle") != nullptr ||
+                      std::strstr(extensions, "GL_NV_texture_rectangle") != nullptr;
+  }
+  QueryRectTextures();
+  if (hasSwapControl)
+    SwapIntervalEXT = reinterpret_cast<PFNWGLSWAPINTERVALEXTPROC>(wglGetProcAddress("wglSwapIntervalEXT"));
+  KGraphicGL::SetScreenSize(width, height, depth);
+  KUserInput::Init(window);
+  InitAppFolder();
+
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  PresentFrame(true, true);
+
+  const std::string vendor = LowerGlString(GL_VENDOR), renderer = LowerGlString(GL_RENDERER);
+  rendererTested = true;
+  if (vendor.find("microsoft corporation") != std::string::npos || renderer.find("gdi generic") != std::string::npos)
+    accelerated = false;
+
+  ResetView();
+  glViewport(0, 0, width, height);
+  return result;
+}
+
+bool KDisplayGL::ChangeDisplayMode(int16_t modeWidth, int16_t modeHeight, int16_t modeDepth) {
+  if (modeDepth <= 0) modeDepth = 16;
+  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
+  DEVMODEA request = {};
+  request.dmSize = 156;
+  request.dmBitsPerPel = DWORD(modeDepth);
+  // Without a size only the colour depth changes; the sizes given still travel in the request.
+  request.dmPelsWidth = DWORD(int32_t(modeWidth));
+  request.dmPelsHeight = DWORD(int32_t(modeHeight));
+  if (modeWidth > 0 && modeHeight > 0) {
+    request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
+    request.dmDisplayFrequency = 75;
+  } else {
+    request.dmFields = DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
+    request.dmDisplayFrequency = savedMode.dmDisplayFrequency;
+  }
+  if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL) return true;
+  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
+  request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+  return ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+}
+
+void KDisplayGL::RestoreDisplayMode() { ChangeDisplaySettingsA(&savedMode, CDS_FULLSCREEN); }
+
+int KDisplayGL::SetupPixelFormat(HDC dc, int colourBits) {
+  PIXELFORMATDESCRIPTOR descriptor = {};
+  descriptor.nSize = 40;
+  descriptor.nVersion = 1;
+  descriptor.dwFlags = PFD_DOUBLEBUFFER;  // drawing to a window and OpenGL support are not asked for
+  descriptor.iPixelType = PFD_TYPE_RGBA;
+  descriptor.cColorBits = BYTE(colourBits);
+  descriptor.cDepthBits = depthBuffer ? 16 : 0;
+  accelerated = true;
+  int format = ChoosePixelFormat(dc, &descriptor);
+  if (!format) {
+    descriptor.cDepthBits = 0;
+    format = ChoosePixelFormat(dc, &descriptor);
+  }
+  if (format) SetPixelFormat(dc, format, &descriptor);
+  return format;
+}
+
+bool KDisplayGL::CreateRenderContext(int colourBits) {
+  deviceContext = GetDC(window);
+  if (!SetupPixelFormat(deviceContext, colourBits)) return false;
+  renderContext = wglCreateContext(deviceContext);
+  if (!renderContext) return false;
+  return wglMakeCurrent(deviceContext, renderContext) != FALSE;
+}
+
+bool KDisplayGL::SetFullScreen(bool on) {
+  if (on == fullScreen || !window) return fullScreen;
+  RECT rect = {0, 0, width, height};
+  if (!on) {
+    RestoreDisplayMode();
+    AdjustWindowRect(&rect, WindowedStyle, FALSE);
+    SetWindowLongA(window, GWL_STYLE, LONG_PTR(WindowedStyle));
+    const int windowWidth = rect.right - rect.left, windowHeight = rect.bottom - rect.top;
+    const POINT origin = CentredOrigin(windowWidth, windowHeight);
+    MoveWindow(window, origin.x, origin.y, windowWidth, windowHeight, TRUE);
+  } else {
+    ChangeDisplayMode(width, height, depth);
+    SetWindowLongA(window, GWL_STYLE, LONG_PTR(FullScreenStyle));
+    MoveWindow(window, 0, 0, width, height, TRUE);
+  }
+  UpdateWindow(window);
+  fullScreen = on;
+  return fullScreen;
+}
+
+// Before any OpenDisplay no renderer was tested and the answer is false; no probe display is made.
+bool KDisplayGL::IsAccelerated() {
+  closeRequested = false;
+  return accelerated;
+}
+
+void KDisplayGL::SetBackgroundColor(float r, float g, float b, float a) {
+  backgroundColour[0] = r;
+  backgroundColour[1] = g;
+  backgroundColour[2] = b;
+  backgroundColour[3] = a;
+}
+
+void KDisplayGL::RequestClose() {
+  closeRequested = true;
+  PostQuitMessage(0);
+}
+
+bool KDisplayGL::IsForeground() { return GetForegroundWindow() == window; }
+void KDisplayGL::SetCaption(const char* text) { SetWindowTextA(window, text); }
+void KDisplayGL::RestoreWindow() { ShowWindow(window, SW_SHOWNORMAL); }
+void KDisplayGL::MinimizeWindow() { ShowWindow(window, SW_MINIMIZE); }
+
+void KDisplayGL::SetScissor(int x1, int y1, int x2, int y2) {
+  glScissor(x1, height - y2, x2 - x1, y2 - y1);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void KDisplayGL::ListDisplayModes(DisplayModeCallback callback) {
+  static DisplayModeInfo record;
+  if (!callback) return;
+  DEVMODEA mode = {};
+  mode.dmSize = 156;
+  for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &mode); ++index) {
+    record = {int32_t(mode.dmPelsWidth), int32_t(mode.dmPelsHeight), int32_t(mode.dmBitsPerPel),
+              int32_t(mode.dmDisplayFrequency)};
+    if (!callback(&record)) return;
+  }
+}
