@@ -12,6 +12,16 @@ void LoadScreenPicture(const char* name) {
   EpisodeBackgroundSurface = LoadPicture(nullptr, name, ScreenWidth, ScreenHeight);
 }
 
+// A screen with the menu cursor: its picture, the objects freed, the cursor at (x, y) on item.
+void EnterCursorScreen(const char* picture, int x, int y, int item, int state) {
+  LoadScreenPicture(picture);
+  EnterLatch = false;
+  FreeAllObjects();
+  CreateObject(ObjMenuCursor, x, y);
+  MenuItem = item;
+  GameState = state;
+}
+
 bool IsValidLastEpisode() { return LastEpisode >= 1 && LastEpisode <= EpisodeCount; }
 bool IsValidLastStage() { return LastStage >= 1 && LastStage <= StagesPerEpisode; }
 
@@ -19,13 +29,8 @@ bool IsValidLastStage() { return LastStage >= 1 && LastStage <= StagesPerEpisode
 
 void EnterMainMenu() {
   ObjectsEnabled = true;
-  LoadScreenPicture("pres.bmp");
-  FreeAllObjects();
-  CreateObject(ObjMenuCursor, 418, 258);
-  MenuItem = 0;
+  EnterCursorScreen("pres.bmp", 418, 258, 0, StateTitleMenu);
   MenuDownLatch = MenuUpLatch = false;
-  EnterLatch = false;
-  GameState = StateTitleMenu;
 }
 
 void EnterHelp() {
@@ -34,14 +39,7 @@ void EnterHelp() {
   GameState = StateHelp;
 }
 
-void EnterOptions() {
-  LoadScreenPicture("options.bmp");
-  EnterLatch = false;
-  FreeAllObjects();
-  CreateObject(ObjMenuCursor, 290, 270);
-  MenuItem = 0;
-  GameState = StateOptions;
-}
+void EnterOptions() { EnterCursorScreen("options.bmp", 290, 270, 0, StateOptions); }
 
 void EnterCredits() {
   LoadScreenPicture("credit.bmp");
@@ -50,17 +48,8 @@ void EnterCredits() {
 }
 
 void EnterEpisodeChoice() {
-  LoadScreenPicture("episode.bmp");
-  EnterLatch = false;
-  FreeAllObjects();
-  if (IsValidLastStage()) {
-    Stage = LastStage;
-  } else {
-    Stage = ChoosableStage(EpisodeProgress[0]);
-  }
+  Stage = IsValidLastStage() ? LastStage : ChoosableStage(EpisodeProgress[0]);
   const int row = IsValidLastEpisode() ? LastEpisode - 1 : 0;
-  CreateObject(ObjMenuCursor, 215 + StageBoxOffset(Stage), 247 + 35 * row);
-  MenuItem = row;
+  EnterCursorScreen("episode.bmp", 215 + StageBoxOffset(Stage), 247 + 35 * row, row, StateEpisodeChoice);
   MenuDownLatch = MenuUpLatch = false;
-  GameState = StateEpisodeChoice;
 }

@@ -1,7 +1,13 @@
-// The panel curtain's cycle: frame counts, the one closed frame, the drawn rows and a missing panel.
+// The panel curtain's cycle (frame counts, the one closed frame, the drawn rows, a missing panel) and
+// the spiral ring around the player.
+#include <cmath>
+
 #include "curtain.h"
 #include "game_globals.h"
 #include "game_test.h"
+#include "object_list.h"
+#include "sound_table.h"
+#include "spiral.h"
 
 namespace {
 
@@ -100,6 +106,81 @@ TEST_F(CurtainTest, WithoutPanelsNothingMovesOrDraws) {
   EXPECT_EQ(PanelCurtain.CurtainPhase, CurtainClosing);
   EXPECT_EQ(PanelCurtain.CurtainPosition, 0);
   EXPECT_FALSE(IsCurtainOpen());
+}
+
+class SpiralTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    SpriteSurface = LoadPicture(nullptr, "sprites.bmp", 0, 0);
+    EffectsVolume = 100;
+  }
+  int Teleports() const {
+    int count = 0;
+    for (const SoundCall& s : platform.sounds) count += s.op == SoundOp::PlayEffect && s.id == SfxTeleport;
+    return count;
+  }
+  // The ring's sprite positions as the ring's formula gives them.
+  static std::vector<std::pair<int, int>> Ring(float t, float cx, float cy, float radius) {
+    std::vector<std::pair<int, int>> points;
+    const float first = t * 0.0015f;
+    for (float a = first; a < first + 6.28f; a += 0.45f)
+      points.push_back({static_cast<int>(cx + std::sin(a) * radius), static_cast<int>(cy + std::cos(a) * radius)});
+    return points;
+  }
+  std::vector<std::pair<int, int>> Drawn() const {
+    std::vector<std::pair<int, int>> points;
+    for (const DrawCall& d : platform.draws) {
+      EXPECT_EQ(std::make_tuple(d.sourceX, d.sourceY, d.width, d.height, d.keyed), std::make_tuple(1, 277, 16, 16, true));
+      points.push_back({d.destX, d.destY});
+    }
+    return points;
+  }
+};
+
+TEST_F(SpiralTest, NothingWithoutAPlayer) {
+  DrawSpiral(true);
+  DrawSpiral(false);
+  EXPECT_TRUE(platform.draws.empty());
+  EXPECT_TRUE(platform.sounds.empty());
+}
+
+TEST_F(SpiralTest, InwardsFliesFromTheCentreOntoThePlayerWhoThenAppearsOnce) {
+  GameObject* player = CreateObject(ObjPlayer, 100, 200);
+  IntroTimer = 2500.0f;
+  DrawSpiral(true);
+  EXPECT_EQ(Drawn(), Ring(2500.0f, 400.0f, 300.0f, 250.0f));
+  EXPECT_EQ(Drawn().size(), 14u);
+  platform.draws.clear();
+  IntroTimer = 1500.0f;  // halfway: p 0.5, radius 150
+  DrawSpiral(true);
+  EXPECT_EQ(Drawn(), Ring(1500.0f, 250.0f, 250.0f, 150.0f));
+  EXPECT_NE(player->dir, 9);
+  EXPECT_EQ(Teleports(), 0);
+  platform.draws.clear();
+  IntroTimer = 100.0f;  // past the player: radius at least 30
+  DrawSpiral(true);
+  DrawSpiral(true);
+  EXPECT_EQ(player->dir, 9);
+  EXPECT_EQ(Teleports(), 1);
+  const auto twice = Ring(100.0f, 100.0f, 200.0f, 30.0f);
+  EXPECT_EQ(Drawn().size(), 2 * twice.size());
+  EXPECT_TRUE(std::equal(twice.begin(), twice.end(), Drawn().begin()));
+}
+
+TEST_F(SpiralTest, OutwardsGrowsFromThePlayerAndSoundsWhileTheRadiusIsHeldAtThirty) {
+  CreateObject(ObjPlayer, 300, 100);
+  StageEndTimer = 2500.0f;
+  DrawSpiral(false);
+  EXPECT_EQ(Drawn(), Ring(2500.0f, 300.0f, 100.0f, 30.0f));
+  StageEndTimer = 2300.0f;
+  DrawSpiral(false);
+  EXPECT_EQ(Teleports(), 2);  // every frame of the first 300 ms
+  platform.draws.clear();
+  StageEndTimer = 1000.0f;
+  DrawSpiral(false);
+  EXPECT_EQ(Drawn(), Ring(1000.0f, 300.0f, 100.0f, 150.0f));
+  EXPECT_EQ(Teleports(), 2);
 }
 
 }  // namespace

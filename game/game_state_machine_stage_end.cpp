@@ -1,0 +1,96 @@
+// The ends of a stage: the time count-down after the door, the closing curtain, the episode's end
+// with its hops on the door, and the move on to the next stage.
+#include "curtain.h"
+#include "game_globals.h"
+#include "game_objects.h"
+#include "game_state_machine.h"
+#include "hud.h"
+#include "sound_table.h"
+#include "spiral.h"
+#include "sprite_regions.h"
+#include "tile_map.h"
+
+namespace {
+
+constexpr float PlayerLeavesBelowMs = 1000.0f;
+constexpr float CountDownSeconds = 2.0f;
+constexpr int CountDownPoints = 10;
+
+void RemovePlayer() { RemoveObject(FindObject(ObjPlayer, 1)); }
+
+// Shared by the count-down and the outro: the player leaves below 1000 ms, and the curtain starts
+// once, when the timer reaches exactly 0.
+void RunStageEndTimer() {
+  if (StageEndTimer > 0.0f) {
+    StageEndTimer -= FrameTime;
+    if (StageEndTimer < 0.0f) StageEndTimer = 0.0f;
+  }
+  if (StageEndTimer >= PlayerLeavesBelowMs) return;
+  RemovePlayer();
+  if (StageEndTimer == 0.0f) {
+    StartCurtain();
+    StageEndTimer = -1.0f;
+  }
+}
+
+void DrawStageEnd() {
+  DrawTileMap(Stage, TileSheetSurface);
+  DrawHud();
+  UpdateAndDrawObjects();
+  AnimateObjects();
+  DrawSpiral(false);
+  DrawBanner(RegionStageClearedBanner);
+}
+
+}  // namespace
+
+void GoToNextStage() {
+  FreeAllObjects();
+  ++Stage;
+  ++LastStage;
+  StartStage();
+  NextMusicTrack();
+  StartMusicTrack();
+}
+
+void RunStageCleared(uint32_t flags) {
+  if (ApplyEscapeRule(flags)) return;
+  DrawStageEnd();
+  RunStageEndTimer();
+  if (StageTime > 0.0f) {
+    PlayEffect(SfxGold, EffectsVolume);
+    StageTime -= CountDownSeconds;
+    if (StageTime < 0.0f) StageTime = 0.0f;
+    Score += CountDownPoints;
+  } else {
+    GameState = StateStageOutro;
+  }
+}
+
+void RunStageOutro(uint32_t flags) {
+  if (ApplyEscapeRule(flags)) return;
+  DrawStageEnd();
+  RunStageEndTimer();
+  UpdateCurtain();
+  if (IsCurtainClosed()) GoToNextStage();
+}
+
+void RunEpisodeCleared(uint32_t flags) {
+  if (ApplyEscapeRule(flags)) return;
+  DrawTileMap(Stage, TileSheetSurface);
+  GameObject* player = FindObject(ObjPlayer, 1);
+  if (player != nullptr && player->vy == 0.0f) BounceObject(player);
+  UpdateAndDrawObjects();
+  AnimateObjects();
+  DrawSpiral(false);
+  DrawBanner(RegionEpisodeBanner);
+  StageEndTimer -= FrameTime;
+  if (StageEndTimer < PlayerLeavesBelowMs) RemovePlayer();
+  if (StageEndTimer < 0.0f) {
+    // The curtain closes, holds and opens over the next stage, already in its intro.
+    StartCurtain();
+    StageEndTimer = 0.0f;
+    GoToNextStage();
+  }
+  UpdateCurtain();
+}
