@@ -6,7 +6,7 @@ import os
 import random
 import sys
 
-from stage_format import BRICK, STONE, format_design
+from stage_format import FLOOR, CAPPED_FLOOR, format_design
 from stage_layout import Layout
 from stage_placement import Placement
 from stage_rules import rule_problems
@@ -18,11 +18,11 @@ ATTEMPTS = 400
 
 # Per episode: name, floor tile, and weights for what its stages lean on.
 THEMES = {
-    1: dict(name='Brick Yards', floor=BRICK, ropes=0.5, pits=0.2, steel=0.5, vaults=0.6, traps=0.6),
-    2: dict(name='Rope Works', floor=BRICK, ropes=1.6, pits=0.6, steel=0.6, vaults=0.6, traps=0.6),
-    3: dict(name='Steel Mills', floor=STONE, ropes=0.8, pits=0.6, steel=1.8, vaults=1.0, traps=0.8),
-    4: dict(name='Ember Caves', floor=STONE, ropes=1.2, pits=1.8, steel=0.8, vaults=0.8, traps=1.0),
-    5: dict(name='Deep Vaults', floor=BRICK, ropes=1.2, pits=1.2, steel=1.2, vaults=1.6, traps=1.2),
+    1: dict(name='Brick Yards', floor=FLOOR, ropes=0.5, pits=0.2, steel=0.5, vaults=0.6, traps=0.6),
+    2: dict(name='Rope Works', floor=FLOOR, ropes=1.6, pits=0.6, steel=0.6, vaults=0.6, traps=0.6),
+    3: dict(name='Steel Mills', floor=CAPPED_FLOOR, ropes=0.8, pits=0.6, steel=1.8, vaults=1.0, traps=0.8),
+    4: dict(name='Ember Caves', floor=CAPPED_FLOOR, ropes=1.2, pits=1.8, steel=0.8, vaults=0.8, traps=1.0),
+    5: dict(name='Deep Vaults', floor=FLOOR, ropes=1.2, pits=1.2, steel=1.2, vaults=1.6, traps=1.2),
 }
 
 

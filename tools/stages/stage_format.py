@@ -13,11 +13,11 @@ LADDER = 2
 DEADLY = 3
 GOLD = 4
 SPRING = 5
-BRICK = 6
+FLOOR = 6
 ROPE = 7
 FAST_ENEMY = 8
 DOOR = 9
-STONE = 10
+CAPPED_FLOOR = 10
 BONUS_100 = 25
 CLOCK = 26
 STEEL = 36
@@ -27,9 +27,9 @@ BONUS_200 = 97
 BONUS_250 = 133
 BONUS_500 = 169
 EXTRA_LIFE = 205
-SCENERY_LAMP = 21
-SCENERY_WINDOW = 22
-SCENERY_PLANT = 23
+SCENERY_A = 21
+SCENERY_B = 22
+SCENERY_C = 23
 
 # One character per tile code the designs use; the comment block of every design repeats it.
 LEGEND = {
@@ -39,11 +39,11 @@ LEGEND = {
     '^': DEADLY,
     '$': GOLD,
     'S': SPRING,
-    '#': BRICK,
+    '#': FLOOR,
     '-': ROPE,
     'E': FAST_ENEMY,
     'D': DOOR,
-    '=': STONE,
+    '=': CAPPED_FLOOR,
     '1': BONUS_100,
     'C': CLOCK,
     'X': STEEL,
@@ -53,16 +53,16 @@ LEGEND = {
     '4': BONUS_250,
     '5': BONUS_500,
     '+': EXTRA_LIFE,
-    'l': SCENERY_LAMP,
-    'w': SCENERY_WINDOW,
-    'p': SCENERY_PLANT,
+    'l': SCENERY_A,
+    'w': SCENERY_B,
+    'p': SCENERY_C,
 }
 CHAR_OF_CODE = {code: char for char, code in LEGEND.items()}
 
 LEGEND_TEXT = (
-    ". empty  # brick  = stone (diggable)  X steel (bomb-proof)  H ladder  - rope  ^ deadly\n"
+    ". empty  # floor  = capped floor (both diggable)  X steel (bomb-proof)  H ladder  - rope  ^ deadly\n"
     "P start  $ gold  D door  e slow enemy  E fast enemy  S spring  C clock\n"
-    "1-5 bonus 100/150/200/250/500  + extra life  l w p scenery (lamp, window, plant)"
+    "1-5 bonus 100/150/200/250/500  + extra life  l w p scenery (three backdrop motifs per episode)"
 )
 
 

@@ -1,7 +1,7 @@
 # The structure of a composed stage: floors stacked in tiers, joined by ladders, broken by gaps,
 # rope bridges, deadly pits, enemy traps and vaults that only a dug hole opens.
-from stage_format import (COLUMNS, ROWS, EMPTY, LADDER, DEADLY, ROPE, STEEL, SCENERY_LAMP,
-                          SCENERY_WINDOW, SCENERY_PLANT)
+from stage_format import (COLUMNS, ROWS, EMPTY, LADDER, DEADLY, ROPE, STEEL, SCENERY_A,
+                          SCENERY_B, SCENERY_C)
 
 BOTTOM_FLOOR = ROWS - 1
 
@@ -157,11 +157,11 @@ class Layout:
         return first, last
 
     def scenery(self, count):
-        """Lamps and windows on the walls, plants on the floors; they never collide."""
+        """Backdrop motifs: the third kind stands on the floors, the others hang higher; none collides."""
         for _ in range(count):
             tier = self.rng.randrange(len(self.floors))
-            kind = self.rng.choice([SCENERY_LAMP, SCENERY_WINDOW, SCENERY_PLANT])
-            row = self.walking_row(tier) - (0 if kind == SCENERY_PLANT else 2)
+            kind = self.rng.choice([SCENERY_A, SCENERY_B, SCENERY_C])
+            row = self.walking_row(tier) - (0 if kind == SCENERY_C else 2)
             if row <= self.ceiling_row(tier):
                 continue
             columns = [c for c in self.free_columns(row) if self.grid[row][c] == EMPTY

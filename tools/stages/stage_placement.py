@@ -54,19 +54,21 @@ class Placement:
         # A vault with no way out can only be the way to the door.
         for first, last, row, has_exit in self.layout.vaults:
             if not has_exit:
-                door_cells = [(c, row) for c in range(first, last + 1)]
-        door = self.put_random(DOOR, door_cells)
-        return start, door
+                door = (self.rng.randint(first, last), row)
+                self.put(DOOR, door)
+                return start, door
+        return start, self.put_random(DOOR, door_cells)
 
     def gold(self, count, start):
         """Gold on the floors, on hanging ropes and in every vault (a vault is only there for it)."""
         placed = []
         for first, last, row, _ in self.layout.vaults:
-            for _ in range(self.rng.randint(1, 2)):
-                cell = self.put_random(GOLD, [(c, row) for c in range(first, last + 1)
-                                              if self.grid[row + 1][c] in SOLID_CODES])
-                if cell:
-                    placed.append(cell)
+            # The vault reserved its own cells; its gold goes on its floor all the same.
+            cells = [(c, row) for c in range(first, last + 1)
+                     if self.grid[row][c] == EMPTY and self.grid[row + 1][c] in SOLID_CODES]
+            for cell in self.rng.sample(cells, min(len(cells), self.rng.randint(1, 2))):
+                self.put(GOLD, cell)
+                placed.append(cell)
         ropes = [(c, r) for r, line in enumerate(self.grid) for c, code in enumerate(line)
                  if code == ROPE and self.grid[r - 1][c] == EMPTY]
         tiers = len(self.layout.floors)
