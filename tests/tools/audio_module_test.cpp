@@ -1,6 +1,6 @@
 // Loads the built music module with DUMB, as the main edition does, and plays each of the four
-// tunes from its order: it must sound, keep to its own orders, set its own speed and tempo,
-// and come back to its first order instead of running on into the next tune.
+// tunes from its order for two rounds: it must sound, keep to its own orders, set its own speed
+// and tempo, and come back to its first order instead of running on into the next tune.
 #include <gtest/gtest.h>
 
 #include <dumb.h>
@@ -51,8 +51,9 @@ TEST_F(ModuleTest, EachTuneSoundsAndLoopsOnItself) {
     double sumSquares = 0;
     long frames = 0;
     int peak = 0;
-    bool reachedLast = false, cameBack = false, checkedSpeed = false;
-    for (int chunk = 0; chunk < 10 * 90 && !cameBack; ++chunk) {
+    bool reachedLast = false, checkedSpeed = false;
+    int loops = 0;
+    for (int chunk = 0; chunk < 10 * 150 && loops < 2; ++chunk) {
       long got = duh_render(renderer, 16, 0, 1.0f, 65536.0f / Rate, ChunkFrames, samples.data());
       ASSERT_EQ(got, ChunkFrames);
       if (!checkedSpeed) {
@@ -69,9 +70,12 @@ TEST_F(ModuleTest, EachTuneSoundsAndLoopsOnItself) {
       ASSERT_GE(order, tune.firstOrder);
       ASSERT_LE(order, tune.lastOrder);
       reachedLast = reachedLast || order == tune.lastOrder;
-      cameBack = reachedLast && order == tune.firstOrder;
+      if (reachedLast && order == tune.firstOrder) {
+        ++loops;
+        reachedLast = false;
+      }
     }
-    EXPECT_TRUE(cameBack) << "the tune never jumped back to its first order";
+    EXPECT_EQ(loops, 2) << "the tune did not jump back to its first order twice";
     double rms = std::sqrt(sumSquares / (frames * 2));
     EXPECT_GT(rms, 1000) << "too quiet";
     EXPECT_LT(peak, 32000) << "no headroom against clipping";
