@@ -37,12 +37,11 @@ void Click() { PlayEffect(SfxClick, EffectsVolume); }
 
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
-// One volume step; the click sounds before the new volume is applied. Effects take EffectsVolume at
-// every play, so their step needs no operation of its own.
-void StepVolume(int& volume, int delta, void (*apply)(int) = nullptr) {
+// One volume step; the click sounds before the new volume is applied.
+void StepVolume(int& volume, int delta, void (*apply)(int)) {
   Click();
   volume = Clamp(volume + delta, 0, MaxVolume);
-  if (apply != nullptr) apply(volume);
+  apply(volume);
 }
 
 // Left and Right on the four setting items, each on its own edge.
@@ -71,8 +70,8 @@ void ChangeSetting(uint32_t flags) {
       }
       break;
     case ItemEffectsVolume:
-      if (right) StepVolume(EffectsVolume, VolumeStep);
-      if (left) StepVolume(EffectsVolume, -VolumeStep);
+      if (right) StepVolume(EffectsVolume, VolumeStep, SetEffectsVolume);
+      if (left) StepVolume(EffectsVolume, -VolumeStep, SetEffectsVolume);
       break;
     case ItemMusicVolume:
       if (right) StepVolume(MusicVolume, VolumeStep, SetMusicVolume);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "curtain.h"
+#include "effects_volume_double.h"
 #include "game_globals.h"
 #include "game_state_machine.h"
 #include "game_test.h"
@@ -195,6 +196,7 @@ TEST_F(OptionsTest, DrawsFrameSwitchDifficultyAndVolumeBars) {
 TEST_F(OptionsTest, HeldRightRaisesTheVolumeOnceAndTheLimitsHold) {
   GoToItem(2);
   EffectsVolume = 90;
+  EffectsVolumeCalls().clear();
   Frame(InputRight);
   EXPECT_EQ(EffectsVolume, 95);
   EXPECT_EQ(EffectsPlayed(), std::vector<int>{SfxClick});
@@ -204,6 +206,9 @@ TEST_F(OptionsTest, HeldRightRaisesTheVolumeOnceAndTheLimitsHold) {
   Tap(InputRight);
   Tap(InputRight);
   EXPECT_EQ(EffectsVolume, 100);
+  Tap(InputRight);
+  EXPECT_EQ(EffectsVolume, 100);
+  EXPECT_EQ(EffectsVolumeCalls(), (std::vector<int>{95, 100, 100}));
 
   GoToItem(3);
   MusicVolume = 5;
