@@ -43,47 +43,37 @@ void TouchSpringsAndBombs(GameObject* enemy) {
   }
 }
 
-void MoveComputerEnemy(GameObject* enemy, const GameObject* player) {
-  const float step = ComputerEnemyStep(enemy);
-  enemy->dir = EnemyFacingRight;
-  const EnemyMove move = ChooseEnemyDirection(static_cast<EnemyMove>(enemy->aiDir), enemy->x,
-                                              enemy->y, player->x, player->y);
-  enemy->aiDir = move;
+bool StepEnemy(GameObject* enemy, EnemyMove move, float step) {
   switch (move) {
     case MoveUp:
-      if (!CanClimbUp(enemy)) {
-        enemy->aiDir = MoveNone;
-        break;
-      }
+      if (!CanClimbUp(enemy)) return false;
       CentreOnColumn(enemy);
       ClimbUpToTop(enemy, step);
-      break;
+      return true;
     case MoveDown:
-      if (CanClimbDown(enemy)) {
-        ClimbDown(enemy, step);
-      } else {
-        enemy->aiDir = MoveNone;
-      }
-      break;
+      if (!CanClimbDown(enemy)) return false;
+      ClimbDown(enemy, step);
+      return true;
     case MoveLeft:
-      if (StepLeft(enemy, step)) {
-        enemy->dir = EnemyFacingLeft;
-      } else {
-        enemy->aiDir = MoveNone;
-      }
-      if (IsOnRope(enemy)) enemy->dir = EnemyRopeLeft;
-      break;
-    case MoveRight:
-      if (StepRight(enemy, step)) {
-        enemy->dir = EnemyFacingRight;
-      } else {
-        enemy->aiDir = MoveNone;
-      }
-      if (IsOnRope(enemy)) enemy->dir = EnemyRopeRight;
-      break;
+    case MoveRight: {
+      const bool left = move == MoveLeft;
+      const bool moved = left ? StepLeft(enemy, step) : StepRight(enemy, step);
+      if (moved) enemy->dir = left ? EnemyFacingLeft : EnemyFacingRight;
+      if (IsOnRope(enemy)) enemy->dir = left ? EnemyRopeLeft : EnemyRopeRight;  // blocked or not
+      return moved;
+    }
     case MoveNone:
-      break;  // it stands, facing right
+      break;
   }
+  return true;
+}
+
+void MoveComputerEnemy(GameObject* enemy, const GameObject* player) {
+  const float step = ComputerEnemyStep(enemy);
+  enemy->dir = EnemyFacingRight;  // also how it stands without a move
+  const EnemyMove move = ChooseEnemyDirection(static_cast<EnemyMove>(enemy->aiDir), enemy->x,
+                                              enemy->y, player->x, player->y);
+  enemy->aiDir = StepEnemy(enemy, move, step) ? move : MoveNone;
 }
 
 void UpdateEnemies(uint32_t flags) {

@@ -31,6 +31,10 @@ EnemyMove ChooseEnemyDirection(EnemyMove current, float ex, float ey, float px, 
 // Each frame of play, and once with no input when a stage starts.
 void UpdateEnemies(uint32_t flags);
 
+// One move of an enemy by step pixels: climbing centres it on the ladder and stops on its top, a
+// side step faces the way it went (the rope rows on a rope). False when the move cannot be made.
+bool StepEnemy(GameObject* enemy, EnemyMove move, float step);
+
 // The parts of UpdateEnemies for one enemy.
 void SteerSecondPlayerEnemy(GameObject* enemy, uint32_t flags);
 void TouchSpringsAndBombs(GameObject* enemy);

@@ -3,12 +3,10 @@
 #include "player_rules.h"
 
 #include "game_globals.h"
+#include "game_state_machine.h"
 #include "object_list.h"
 #include "sound_table.h"
 #include "stage_clock.h"
-
-// The state machine's end of an episode, reached from the door or the skip keys on stage 20.
-void CompleteEpisode();
 
 namespace {
 constexpr float DoorEndDuration = 2500.0f;

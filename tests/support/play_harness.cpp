@@ -5,8 +5,8 @@
 
 #include "game_globals.h"
 #include "game_random.h"
+#include "game_state_machine.h"
 #include "object_list.h"
-#include "play_harness_frame.h"
 #include "platform_ops.h"
 #include "recording_platform.h"
 #include "stage_grid.h"
@@ -58,18 +58,26 @@ PlayHarness::PlayHarness(const StagePicture& stage, const PlaySetup& setup) {
   Episode = Stage = 1;
   EpisodeProgress[0] = 1;
   WriteStageFile(1, 1, stage);
-  StartPlayRun(setup.stageTime);
+  StartStage();
+  StageTime = setup.stageTime;
+  // Straight into play: the intro's curtain and spiral only delay it.
+  if (GameState == StateStageIntro) GameState = StatePlaying;
 }
 
-void PlayHarness::Play(const std::vector<InputRun>& script) {
+int PlayHarness::Play(const std::vector<InputRun>& script, bool stopOnStateChange) {
   std::vector<uint32_t> words;
   for (const InputRun& run : script) words.insert(words.end(), run.frames, run.word);
   TestPlatform().SetInputScript(words);
+  int frames = 0;
   for (size_t k = 0; k < words.size(); ++k) {
-    RunRulesFrame(ReadInputFlags());
+    const int state = GameState;
+    UpdateGame();
     ShowFrame();
-    ++frames_;
+    ++frames;
+    if (stopOnStateChange && GameState != state) break;
   }
+  frames_ += frames;
+  return frames;
 }
 
 std::string PlayHarness::State() const {
@@ -107,3 +115,10 @@ std::string PlayHarness::Report() const {
   for (int row = 0; row < GridRows; ++row) text << GridRow(row) << '\n';
   return text.str();
 }
+
+void PlayTest::StartPlay(const StagePicture& stage, const PlaySetup& setup) {
+  harness = std::make_unique<PlayHarness>(stage, setup);
+  platform.sounds.clear();
+}
+
+GameObject* PlayTest::Player() const { return FindObject(ObjPlayer, 1); }

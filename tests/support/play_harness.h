@@ -1,13 +1,17 @@
 // Scripted playthroughs: a stage from a text picture, a fixed frame time, a seeded generator and a
-// script of input words, run frame by frame through the play rules; afterwards the state, score,
-// lives, grid and objects can be read and printed.
+// script of input words, run frame by frame through the game's state machine; afterwards the state,
+// score, lives, grid and objects can be read and printed.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game_test.h"
 #include "stage_picture.h"
+
+struct GameObject;
 
 // One input word held for a number of frames.
 struct InputRun {
@@ -32,11 +36,12 @@ int LastVolume(int effect);
 
 class PlayHarness {
  public:
-  // Writes the picture as stage 1 of episode 1 and starts it straight into play.
+  // Writes the picture as stage 1 of episode 1 and starts it as a stage starts, then skips the intro.
   explicit PlayHarness(const StagePicture& stage, const PlaySetup& setup = {});
 
-  // Serves the script's words through the platform's input, one frame of rules per word.
-  void Play(const std::vector<InputRun>& script);
+  // Serves the script's words through the platform's input, one UpdateGame per word; with
+  // stopOnStateChange, stops after the first frame that changes the state. Returns the frames run.
+  int Play(const std::vector<InputRun>& script, bool stopOnStateChange = false);
 
   // The state's name ("Playing", "PlayerDying", ...).
   std::string State() const;
@@ -52,4 +57,13 @@ class PlayHarness {
 
  private:
   int frames_ = 0;
+};
+
+// A game test on a stage that the harness has started, its start-up sounds forgotten.
+class PlayTest : public GameTest {
+ protected:
+  void StartPlay(const StagePicture& stage, const PlaySetup& setup);
+  GameObject* Player() const;
+
+  std::unique_ptr<PlayHarness> harness;
 };
