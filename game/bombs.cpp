@@ -3,9 +3,9 @@
 #include "bombs.h"
 
 #include "game_globals.h"
-#include "object_list.h"
 #include "holes.h"
 #include "input_flags.h"
+#include "object_list.h"
 #include "sound_table.h"
 #include "stage_grid.h"
 

@@ -9,7 +9,7 @@ extern bool BombActive;  // a bomb is lit; there is never more than one
 constexpr int BombLastFrame = 31;
 constexpr int ExplosionLastFrame = 22;
 
-// Bombs: the bomb-proof solid codes that no explosion can open.
+// The solid codes 36, 72 and 108, which no explosion can open.
 bool IsBombProofCode(int code);
 
 // Drops a bomb on the player's cell when the bomb input is set, no bomb burns and a player exists.

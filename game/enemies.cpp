@@ -9,7 +9,6 @@
 #include "object_motion.h"
 #include "player_steps.h"
 #include "sound_table.h"
-#include "stage_grid.h"
 
 namespace {
 constexpr float FastEnemySpeed = 0.12f;  // pixels per ms

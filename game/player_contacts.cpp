@@ -4,12 +4,11 @@
 
 #include "game_globals.h"
 #include "object_list.h"
+#include "object_motion.h"
 #include "player_steps.h"
 #include "score_popup.h"
 #include "sound_table.h"
 #include "stage_clock.h"
-#include "object_motion.h"
-#include "stage_grid.h"
 
 namespace {
 constexpr int32_t GoldPoints = 10;

@@ -1,8 +1,8 @@
 // The player's walking, climbing and rope moves for one frame; gravity and landing are the object walk's.
 #include "player_rules.h"
 
-#include "object_list.h"
 #include "input_flags.h"
+#include "object_list.h"
 #include "player_steps.h"
 
 namespace {
