@@ -134,7 +134,9 @@ bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t open
 
 bool KDisplayGL::ChangeDisplayMode(int16_t modeWidth, int16_t modeHeight, int16_t modeDepth) {
   if (modeDepth <= 0) modeDepth = 16;
-  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
+  // While a mode of ours is in force (the activation that follows opening sets it again), the mode in use is
+  // ours: keep the one saved before, so that RestoreDisplayMode still brings the desktop back.
+  if (!ownModeSet) EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
   DEVMODEA request = {};
   request.dmSize = 156;
   request.dmBitsPerPel = DWORD(modeDepth);
@@ -148,13 +150,19 @@ bool KDisplayGL::ChangeDisplayMode(int16_t modeWidth, int16_t modeHeight, int16_
     request.dmFields = DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
     request.dmDisplayFrequency = savedMode.dmDisplayFrequency;
   }
-  if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL) return true;
-  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
-  request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
-  return ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+  if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) {
+    if (!ownModeSet) EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
+    request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return false;
+  }
+  ownModeSet = true;
+  return true;
 }
 
-void KDisplayGL::RestoreDisplayMode() { ChangeDisplaySettingsA(&savedMode, CDS_FULLSCREEN); }
+void KDisplayGL::RestoreDisplayMode() {
+  ChangeDisplaySettingsA(&savedMode, CDS_FULLSCREEN);
+  ownModeSet = false;
+}
 
 int KDisplayGL::SetupPixelFormat(HDC dc, int colourBits) {
   PIXELFORMATDESCRIPTOR descriptor = {};

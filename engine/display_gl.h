@@ -79,4 +79,5 @@ class KDisplayGL : public KDisplay {
   float fadeLevel = 1.0f;
   bool closeRequested = false;
   bool softwarePointer = false;
+  bool ownModeSet = false;  // a ChangeDisplayMode succeeded and no RestoreDisplayMode followed
 };

@@ -1,0 +1,92 @@
+// A fixture for the OpenGL display tests: a real windowed 800 by 600 KDisplayGL under Xvfb with Mesa,
+// presented frames read back through the layer's hook, and picture files written into a scratch folder.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "display_gl.h"
+#include "testing_hooks.h"
+#include "ximage.h"
+
+namespace display_gl_test {
+
+// 0xRRGGBB of a presented pixel.
+inline uint32_t Rgb(const test_hooks::Frame& frame, int x, int y) { return frame.At(x, y) & 0xFFFFFF; }
+
+inline int Channel(uint32_t rgb, int shift) { return int((rgb >> shift) & 0xFF); }
+
+// Each channel within tolerance of the expected 0xRRGGBB.
+inline ::testing::AssertionResult Near(uint32_t got, uint32_t want, int tolerance) {
+  for (int shift : {16, 8, 0}) {
+    if (std::abs(Channel(got, shift) - Channel(want, shift)) > tolerance)
+      return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class DisplayGLTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_hooks::ResetLayer();
+    test_hooks::ForceHeadless(true);
+    test_hooks::CapturePresentedFrames(true);
+    char pattern[] = "/tmp/display_gl_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
+    ASSERT_NE(display_, nullptr);
+    ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, true, "display test"));
+  }
+
+  void TearDown() override {
+    delete display_;
+    test_hooks::ResetLayer();
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+  }
+
+  // Presents what was drawn and returns the frame as shown (800 by 600, top row first).
+  test_hooks::Frame Present() {
+    display_->PresentFrame(false, true);
+    test_hooks::Frame frame;
+    EXPECT_TRUE(test_hooks::ReadPresentedFrame(&frame));
+    return frame;
+  }
+
+  // Fills the screen with one colour without blending.
+  void Clear(float r, float g, float b) {
+    display_->SetBackgroundColor(r, g, b, 1);
+    display_->SetView(0, 0, 0, 1, true);
+  }
+
+  // Writes a picture file from 0xAARRGGBB pixels, top row first, and returns its Windows path in a
+  // writable buffer (the OpenGL loader lowers names in place).
+  std::vector<char> WritePicture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb,
+                                 DWORD format) {
+    std::vector<uint8_t> bgra;
+    for (uint32_t p : argb) bgra.insert(bgra.end(), {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)});
+    CxImage image;
+    EXPECT_TRUE(image.CreateFromArray(bgra.data(), DWORD(w), DWORD(h), 32, DWORD(w) * 4, true));
+    const std::string path = WindowsPath(name);
+    EXPECT_TRUE(image.Save(path.c_str(), format)) << name;
+    std::vector<char> writable(path.begin(), path.end());
+    writable.push_back('\0');
+    return writable;
+  }
+
+  std::string WindowsPath(const std::string& name) const {
+    std::string path = "Z:" + folder_ + "/" + name;
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    return path;
+  }
+
+  KDisplayGL* display_ = nullptr;
+  std::string folder_;
+};
+
+}  // namespace display_gl_test
