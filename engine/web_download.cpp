@@ -43,7 +43,13 @@ char* KWebDownload::Fetch(const char* url, BYTE mode) {
   if (buffer == nullptr) return nullptr;
   DWORD size = 0;
   DWORD bytesRead = 0;
-  while (InternetReadFile(request, buffer + size, ReadStep, &bytesRead) && bytesRead > 0) {
+  bool readToEnd = false;
+  while (true) {
+    if (!InternetReadFile(request, buffer + size, ReadStep, &bytesRead)) break;
+    if (bytesRead == 0) {
+      readToEnd = true;
+      break;
+    }
     size += bytesRead;
     if (size + ReadStep >= capacity) {
       char* grown = static_cast<char*>(std::calloc(capacity * 2, 1));
@@ -57,6 +63,11 @@ char* KWebDownload::Fetch(const char* url, BYTE mode) {
   buffer[size] = 0;
   data = buffer;
   dataSize = size;
+  DWORD status = 0;
+  DWORD statusSize = sizeof status;
+  wholeReply = readToEnd &&
+               HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &statusSize, nullptr) &&
+               status >= 200 && status < 300;
   CloseHandles();
   return data;
 }
@@ -65,6 +76,7 @@ void KWebDownload::FreeData() {
   std::free(data);
   data = nullptr;
   dataSize = 0;
+  wholeReply = false;
 }
 
 void KWebDownload::CloseHandles() {

@@ -16,6 +16,9 @@ class KWebDownload {
   char* FetchIfOnline(const char* url, BYTE mode);
   char* Fetch(const char* url, BYTE mode);
   DWORD GetDataSize() const { return dataSize; }
+  // The last fetch read its reply to the end and the server answered with a success status; an error
+  // page or a cut-off reply still comes back as data, and this tells them apart.
+  bool IsWholeReply() const { return wholeReply; }
   void FreeData();
   void CloseHandles();
 
@@ -24,4 +27,5 @@ class KWebDownload {
   HINTERNET request = nullptr;
   char* data = nullptr;
   DWORD dataSize = 0;
+  bool wholeReply = false;
 };

@@ -24,7 +24,8 @@ void FetchOnlineScores() {
   FormatScriptAddress(address, sizeof address, "");
   auto download = std::make_unique<KWebDownload>();
   const char* reply = download->FetchIfOnline(address, 1);
-  if (reply == nullptr) {
+  // An error page or a reply cut off would wipe the saved table: only a whole answer replaces it.
+  if (reply == nullptr || !download->IsWholeReply()) {
     download.reset();
     LoadScoreFile();
     return;

@@ -13,6 +13,9 @@ typedef LPVOID HINTERNET;
 #define ERROR_INTERNET_NAME_NOT_RESOLVED 12007
 #define ERROR_INTERNET_CANNOT_CONNECT 12029
 #define ERROR_INTERNET_CONNECTION_ABORTED 12030
+#define ERROR_HTTP_HEADER_NOT_FOUND 12150
+#define HTTP_QUERY_STATUS_CODE 19
+#define HTTP_QUERY_FLAG_NUMBER 0x20000000u
 
 DWORD InternetAttemptConnect(DWORD reserved);
 BOOL InternetGetConnectedState(LPDWORD flags, DWORD reserved);
@@ -22,3 +25,5 @@ HINTERNET InternetOpenUrlA(HINTERNET internet, LPCSTR url, LPCSTR headers, DWORD
                            DWORD flags, DWORD_PTR context);
 BOOL InternetReadFile(HINTERNET request, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead);
 BOOL InternetCloseHandle(HINTERNET handle);
+// Only the numeric status code of a request is answered.
+BOOL HttpQueryInfoA(HINTERNET request, DWORD infoLevel, LPVOID buffer, LPDWORD bufferLength, LPDWORD index);

@@ -22,6 +22,7 @@ struct InternetHandle {
   std::string body;      // request: the reply as received
   size_t readPosition = 0;
   bool cutShort = false;  // request: the transfer failed part-way after these bytes
+  long status = 0;        // request: the HTTP status answered
 };
 
 std::mutex handlesMutex;
@@ -125,6 +126,7 @@ HINTERNET InternetOpenUrlA(HINTERNET internet, LPCSTR url, LPCSTR, DWORD, DWORD,
     return nullptr;
   }
   request->cutShort = result != CURLE_OK;
+  request->status = status;
   return Register(std::move(request));
 }
 
@@ -143,6 +145,26 @@ BOOL InternetReadFile(HINTERNET handle, LPVOID buffer, DWORD bytesToRead, LPDWOR
     SetLastError(ERROR_INTERNET_CONNECTION_ABORTED);
     return FALSE;
   }
+  return TRUE;
+}
+
+BOOL HttpQueryInfoA(HINTERNET handle, DWORD infoLevel, LPVOID buffer, LPDWORD bufferLength, LPDWORD) {
+  InternetHandle* request = Find(handle, HandleKind::Request);
+  if (request == nullptr || buffer == nullptr || bufferLength == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (infoLevel != (HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER)) {
+    SetLastError(ERROR_HTTP_HEADER_NOT_FOUND);
+    return FALSE;
+  }
+  if (*bufferLength < sizeof(DWORD)) {
+    *bufferLength = sizeof(DWORD);
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  *static_cast<DWORD*>(buffer) = static_cast<DWORD>(request->status);
+  *bufferLength = sizeof(DWORD);
   return TRUE;
 }
 

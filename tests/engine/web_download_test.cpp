@@ -67,6 +67,7 @@ TEST_F(WebDownloadTest, ReplyGrowsTheBufferAndStaysTerminated) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(download.GetDataSize(), body.size());
   EXPECT_EQ(std::string(data), body);
+  EXPECT_TRUE(download.IsWholeReply());
 }
 
 TEST_F(WebDownloadTest, SecondFetchReplacesTheFirstAndErrorPagesAreData) {
@@ -78,6 +79,7 @@ TEST_F(WebDownloadTest, SecondFetchReplacesTheFirstAndErrorPagesAreData) {
   ASSERT_NE(data, nullptr);
   EXPECT_STREQ(data, "not here");
   EXPECT_EQ(download.GetDataSize(), 8u);
+  EXPECT_FALSE(download.IsWholeReply());
 }
 
 TEST_F(WebDownloadTest, QueryReachesTheServerUnencoded) {
@@ -113,6 +115,7 @@ TEST_F(WebDownloadTest, FaultsEndWithinTheTimeOuts) {
     EXPECT_EQ(data != nullptr, c.expectData) << static_cast<int>(c.behaviour);
     if (data != nullptr) {
       EXPECT_LT(download.GetDataSize(), 100u);  // cut off by the total time-out
+      EXPECT_FALSE(download.IsWholeReply());
     }
   }
 }
@@ -124,6 +127,7 @@ TEST_F(WebDownloadTest, ReplyBeyondTheCapIsCutToIt) {
   char* data = download.Fetch(UrlOf(server).c_str(), 1);
   ASSERT_NE(data, nullptr);
   EXPECT_LE(download.GetDataSize(), 4096u);
+  EXPECT_FALSE(download.IsWholeReply());
   EXPECT_EQ(data[download.GetDataSize()], '\0');
 }
 
