@@ -1,0 +1,81 @@
+// GameMain: every start-up step in order, the main loop, and the one way out that saves the settings.
+#include "game_main.h"
+
+#include <ctime>
+
+#include "app_folder.h"
+#include "archive_registry.h"
+#include "frame_time.h"
+#include "game_display.h"
+#include "game_globals.h"
+#include "game_random.h"
+#include "game_state_machine.h"
+#include "input_mapping.h"
+#include "level_file.h"
+#include "menu_screens.h"
+#include "online_score_service.h"
+#include "online_scores_waiting.h"
+#include "platform_ops.h"
+#include "settings_file.h"
+#include "sound_table.h"
+#include "start_up_pictures.h"
+
+// The main edition's sound operations keep the players that the shut-down releases.
+void FreeAllEffects();
+void FreeMusic();
+
+namespace {
+
+// Everything before the title menu; false when start-up ends early (any box has been shown).
+bool StartUp() {
+  if (!InitializeDdraw()) return ReportInternalError("InitializeDdraw Failed!");
+  GameDisplay->SetCaption("Quarvel is Loading...");
+  if (AddArchive(MakeAppPath("data.dat")) != 0) return false;  // quietly
+  if (!LoadSurfaces()) return ReportInternalError("LoadSurfaces Failed!");
+  if (!InitializeDInput()) return ReportInternalError("InitializeDInput Failed!");
+  if (!AlwaysTrue()) SoundEnabled = false;
+  LoadAllEffects(DataPath("sfx\\"));
+  if (!LoadStageTimes()) return ReportInternalError("Load game's times file Failed!");
+  SetMusicVolume(MusicVolume);
+  SetEffectsVolume(EffectsVolume);
+  ResetMusicTrack();
+  StartMusicTrack();
+  GameDisplay->SetCaption("Quarvel");
+  GameDisplay->ResetView();
+  ShowFetchingScores();
+  FetchOnlineScores();
+  EnterMainMenu();
+  return true;
+}
+
+// A frame whose update sets StateQuit is still shown; the state is tested before the next pass.
+void RunMainLoop() {
+  if (GameDisplay->IsCloseRequested()) return;
+  while (GameState != StateQuit) {
+    GameDisplay->ResetView();
+    UpdateFrameTime();
+    UpdateGame();
+    ShowFrame();
+    if (GameDisplay->IsCloseRequested()) break;
+  }
+}
+
+}  // namespace
+
+int GameMain() {
+  SeedGameRandom(uint32_t(std::time(nullptr)));
+  InitAppFolder();
+  LoadSettings();
+  if (StartUp()) RunMainLoop();
+  // LoadSettings left the file plain: it goes back to its stored form on every way out.
+  SaveSettings();
+  ShutdownGame();
+  return 0;
+}
+
+void ShutdownGame() {
+  ReleaseInput();
+  DeleteAllPictures();
+  FreeAllEffects();
+  FreeMusic();
+}
