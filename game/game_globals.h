@@ -6,7 +6,29 @@
 
 #include "platform_ops.h"
 
-// Main-edition state numbers; code names them, never their values.
+// State numbers; code names them, never their values.
+#ifdef QUARVEL_CLASSIC_EDITION
+// The classic edition has one stage-end state for the main edition's cleared and outro states, so
+// every later state is one lower.
+enum GameStateId : int {
+  StateNone = 0,
+  StateTitleMenu = 1,
+  StateHelp = 2,
+  StateOptions = 3,
+  StateEpisodeChoice = 4,
+  StateStageIntro = 5,
+  StatePlaying = 6,
+  StatePaused = 7,
+  StateStageCleared = 8,
+  StateStageOutro = StateStageCleared,
+  StateEpisodeCleared = 9,
+  StatePlayerDying = 10,
+  StateNameEntry = 11,
+  StateGameOver = 12,
+  StateCredits = 13,
+  StateQuit = 14,
+};
+#else
 enum GameStateId : int {
   StateNone = 0,
   StateTitleMenu = 1,
@@ -25,6 +47,7 @@ enum GameStateId : int {
   StateCredits = 14,
   StateQuit = 15,
 };
+#endif
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
