@@ -48,7 +48,6 @@ HRESULT SoundBuffer::Create(LPCDSBUFFERDESC desc, LPDIRECTSOUNDBUFFER* result) {
   WAVEFORMATEX format = *desc->lpwfxFormat;
   format.cbSize = 0;
   if (!IsMixableFormat(format)) return DSERR_BADFORMAT;
-  if (desc->dwBufferBytes % format.nBlockAlign != 0) return DSERR_INVALIDPARAM;
   SoundBuffer* buffer = new SoundBuffer(desc->dwFlags, false);
   buffer->voice.format = format;
   buffer->voice.data.assign(desc->dwBufferBytes, format.wBitsPerSample == 8 ? 0x80 : 0);

@@ -1,0 +1,11 @@
+// How the sound players reach module files: DUMB's file layer over the layer's fopen (Windows paths,
+// either separator, names matched without regard to case), and the loader chain IT, XM, S3M, MOD.
+#pragma once
+
+struct DUH;
+
+// Makes DUMB open every file through CrtFopen; run before loading modules.
+void RegisterModuleFiles();
+
+// The first of the IT, XM, S3M and MOD loaders that accepts the file; none when no loader does.
+DUH* LoadModuleFile(const char* path);
