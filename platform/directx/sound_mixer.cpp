@@ -14,8 +14,6 @@ namespace {
 constexpr int OutputRate = 44100;
 constexpr int PeriodFrames = 1024;  // about 23 ms: well inside a stream half of 370 ms
 
-std::mutex deviceMutex;  // opening and closing; never held by the callback
-
 float Attenuation(LONG hundredthsOfDecibel) {
   if (hundredthsOfDecibel <= DSBVOLUME_MIN) return 0.0f;
   return float(std::pow(10.0, double(hundredthsOfDecibel) / 2000.0));
@@ -58,9 +56,10 @@ void SetVoiceGains(MixVoice& voice, LONG volume, LONG pan) {
   voice.rightGain = gain * (pan < 0 ? Attenuation(pan) : 1.0f);
 }
 
+// Never destroyed: players held in static objects may still release buffers while the process exits.
 SoundMixer& SoundMixer::Instance() {
-  static SoundMixer mixer;
-  return mixer;
+  static SoundMixer* mixer = new SoundMixer();
+  return *mixer;
 }
 
 bool SoundMixer::OpenDevice() {

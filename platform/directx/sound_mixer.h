@@ -57,6 +57,7 @@ class SoundMixer {
   void MixVoiceInto(MixVoice& voice, int frames, std::vector<HANDLE>* signalled);
 
   std::mutex mutex;
+  std::mutex deviceMutex;  // opening and closing; never held by the callback
   std::vector<MixVoice*> voices;
   std::vector<float> accumulator;
   std::vector<HANDLE> pendingEvents;
