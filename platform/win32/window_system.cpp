@@ -133,6 +133,8 @@ void SetForeground(HWND window) {
   // The program as a whole is activated or deactivated; one window per program in practice.
   if (previous && !window && IsLiveWindow(previous)) QueueSentMessage(previous, WM_ACTIVATEAPP, FALSE, 0);
   if (window && !previous) QueueSentMessage(window, WM_ACTIVATEAPP, TRUE, 0);
+  // A window coming to the front is repainted, which also wakes a GetMessageA waiting for it.
+  if (window) window->needsPaint = true;
 }
 
 HWND NextWindowNeedingPaint(HWND only) {

@@ -6,15 +6,7 @@
 
 #include <windows.h>
 
-struct HDC__ {
-  virtual ~HDC__() = default;
-  // Pixel access for device contexts over pixel memory (surfaces); a window's DC has none.
-  virtual COLORREF SetPixelAt(int, int, COLORREF) { return CLR_INVALID; }
-  virtual COLORREF GetPixelAt(int, int) { return CLR_INVALID; }
-  HWND window = nullptr;
-  int pixelFormat = 0;
-  bool depthBuffer = false;
-};
+#include "win32/device_context.h"
 
 struct HWND__ {
   std::string className;

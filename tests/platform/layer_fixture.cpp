@@ -1,0 +1,63 @@
+// The shared layer fixture and its recording window procedure.
+#include "layer_fixture.h"
+
+
+std::vector<MSG> LayerTest::received;
+bool LayerTest::postQuitOnDestroy = true;
+
+namespace {
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG msg = MSG();
+  msg.hwnd = window;
+  msg.message = message;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  LayerTest::received.push_back(msg);
+  if (message == WM_DESTROY && LayerTest::postQuitOnDestroy) PostQuitMessage(7);
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void LayerTest::SetUp() {
+  test_hooks::ResetLayer();
+  test_hooks::ForceHeadless(true);
+  received.clear();
+  postQuitOnDestroy = true;
+  WNDCLASSA wc = WNDCLASSA();
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = RecordingProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "Recorder";
+  RegisterClassA(&wc);
+}
+
+HWND LayerTest::MakeWindow(DWORD style, int width, int height) {
+  HWND w = CreateWindowExA(0, "Recorder", "test", style, 0, 0, width, height, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+  EXPECT_NE(w, nullptr);
+  return w;
+}
+
+bool LayerTest::TakeUntil(UINT message, MSG* found) {
+  MSG msg;
+  for (int i = 0; i < 200; ++i) {
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      Sleep(1);
+      continue;
+    }
+    if (msg.message == message) {
+      *found = msg;
+      return true;
+    }
+    if (msg.message == WM_PAINT) {
+      PAINTSTRUCT paint;
+      BeginPaint(msg.hwnd, &paint);
+      EndPaint(msg.hwnd, &paint);
+      continue;
+    }
+    DispatchMessageA(&msg);
+  }
+  return false;
+}
