@@ -1,0 +1,35 @@
+// Timing of one benchmark frame in its two phases: drawing (finished with glFinish, so that the
+// software rasteriser's work is counted there) and presenting.
+#pragma once
+#include <GL/gl.h>
+
+#include <chrono>
+
+#include "draw_bench_scene.h"
+
+namespace draw_bench {
+
+class FrameClock {
+ public:
+  void Start() { start_ = Now(); }
+  void DrawingDone() {
+    glFinish();
+    drawn_ = Now();
+  }
+  // Records the frame unless it is one of the warm-up frames.
+  void PresentDone(int frameIndex, FrameTimes* times) {
+    const double end = Now();
+    if (frameIndex < WarmUpFrames) return;
+    times->draw.push_back(drawn_ - start_);
+    times->present.push_back(end - drawn_);
+    times->frame.push_back(end - start_);
+  }
+
+ private:
+  static double Now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  double start_ = 0, drawn_ = 0;
+};
+
+}  // namespace draw_bench
