@@ -133,7 +133,8 @@ TEST_F(SoundStreamTest, ANonLoopingStreamStopsAtTheEndOfItsModule) {
   {
     KSoundPlayer player;
     ASSERT_TRUE(player.LoadModule(tiny.c_str()));
-    StartTune(player, false, 0);
+    player.SetVolume(100);
+    player.PlayStream(false);  // a restart would drop the end-of-module callback with its renderer
     auto start = std::chrono::steady_clock::now();
     while (!player.StreamEnded() && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) Sleep(10);
     EXPECT_TRUE(player.StreamEnded());
