@@ -18,39 +18,38 @@ void KGraphicGL::SetDrawColour(float alpha) {
     glColor4f(1, 1, 1, alpha);
 }
 
+namespace {
+
+void Vertex(int x, int y) { glVertex2i(x, y); }
+void Vertex(float x, float y) { glVertex2f(x, y); }
+
+// The four corners from (left, top) in the order the quad is drawn, with their texture coordinates.
+template <typename T>
+void QuadVertices(T left, T top, T w, T h, float sLeft, float sTop, float sRight, float sBottom) {
+  glTexCoord2f(sLeft, sTop);
+  Vertex(left, top);
+  glTexCoord2f(sLeft, sBottom);
+  Vertex(left, T(top - h));
+  glTexCoord2f(sRight, sBottom);
+  Vertex(T(left + w), T(top - h));
+  glTexCoord2f(sRight, sTop);
+  Vertex(T(left + w), top);
+}
+
+}  // namespace
+
 // The caller has pushed the model-view matrix; integer quads truncate the size and send integer vertices.
 void KGraphicGL::Quad(float x1, float y1, float x2, float y2, float left, float top, bool mirrorX, bool mirrorY,
                       bool integer) {
   float sLeft = x1, sRight = x2, sTop = y1, sBottom = y2;
   if (mirrorX) std::swap(sLeft, sRight);
   if (mirrorY) std::swap(sTop, sBottom);
-  float w = x2 - x1, h = y2 - y1;
-  if (integer) {
-    w = float(int(w));
-    h = float(int(h));
-  }
   const float tw = textureWidth, th = textureHeight;
   glBegin(GL_QUADS);
-  if (integer) {
-    const int l = int(left), t = int(top), iw = int(w), ih = int(h);
-    glTexCoord2f(sLeft / tw, sTop / th);
-    glVertex2i(l, t);
-    glTexCoord2f(sLeft / tw, sBottom / th);
-    glVertex2i(l, t - ih);
-    glTexCoord2f(sRight / tw, sBottom / th);
-    glVertex2i(l + iw, t - ih);
-    glTexCoord2f(sRight / tw, sTop / th);
-    glVertex2i(l + iw, t);
-  } else {
-    glTexCoord2f(sLeft / tw, sTop / th);
-    glVertex2f(left, top);
-    glTexCoord2f(sLeft / tw, sBottom / th);
-    glVertex2f(left, top - h);
-    glTexCoord2f(sRight / tw, sBottom / th);
-    glVertex2f(left + w, top - h);
-    glTexCoord2f(sRight / tw, sTop / th);
-    glVertex2f(left + w, top);
-  }
+  if (integer)
+    QuadVertices(int(left), int(top), int(x2 - x1), int(y2 - y1), sLeft / tw, sTop / th, sRight / tw, sBottom / th);
+  else
+    QuadVertices(left, top, x2 - x1, y2 - y1, sLeft / tw, sTop / th, sRight / tw, sBottom / th);
   glEnd();
 }
 

@@ -103,6 +103,15 @@ void KGraphicGL::UploadTexels(int internalFormat, bool repeat) {
   uploadBuffer = nullptr;
 }
 
+void KGraphicGL::PutTexel(int x, int y, const RGBQUAD& colour, uint8_t alpha, uint8_t keyedAlpha) {
+  uint8_t* texel = uploadBuffer + (size_t(y) * size_t(textureWidth) + size_t(x)) * 4;
+  texel[0] = colour.rgbRed;
+  texel[1] = colour.rgbGreen;
+  texel[2] = colour.rgbBlue;
+  const bool keyed = keyOn && colour.rgbRed == keyRed && colour.rgbGreen == keyGreen && colour.rgbBlue == keyBlue;
+  texel[3] = keyed ? keyedAlpha : alpha;
+}
+
 // Steps shared by the file and memory loaders; takes ownership of image.
 bool KGraphicGL::LoadImage(CxImage* image, LoadKind kind, bool highColour, bool useAlpha, short takenKeyX,
                            short takenKeyY) {
@@ -118,17 +127,11 @@ bool KGraphicGL::LoadImage(CxImage* image, LoadKind kind, bool highColour, bool 
     const RGBQUAD key = image->GetPixelColor(takenKeyX, h - 1 - takenKeyY, false);
     SetTransparentColor(true, key.rgbRed, key.rgbGreen, key.rgbBlue);
   }
-  const int side = int(textureWidth);
+  const uint8_t keyedAlpha = (kind == LoadKind::Memory || useAlpha) ? 0 : 255;
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
       const RGBQUAD c = image->GetPixelColor(x, h - 1 - y, alpha);
-      uint8_t* texel = uploadBuffer + (size_t(y) * side + x) * 4;
-      texel[0] = c.rgbRed;
-      texel[1] = c.rgbGreen;
-      texel[2] = c.rgbBlue;
-      texel[3] = alpha ? c.rgbReserved : 255;
-      if (keyOn && c.rgbRed == keyRed && c.rgbGreen == keyGreen && c.rgbBlue == keyBlue)
-        texel[3] = (kind == LoadKind::Memory || useAlpha) ? 0 : 255;
+      PutTexel(x, y, c, alpha ? c.rgbReserved : 255, keyedAlpha);
     }
   }
   delete image;
@@ -174,16 +177,10 @@ bool KGraphicGL::LoadWithMask(char* colourPath, char* maskPath, bool highColour)
     imageWidth = imageHeight = 0;
     return false;
   }
-  const int side = int(textureWidth);
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
       const RGBQUAD c = colour->GetPixelColor(x, h - 1 - y, false);
-      uint8_t* texel = uploadBuffer + (size_t(y) * side + x) * 4;
-      texel[0] = c.rgbRed;
-      texel[1] = c.rgbGreen;
-      texel[2] = c.rgbBlue;
-      texel[3] = mask ? mask->GetPixelColor(x, h - 1 - y, false).rgbBlue : 255;
-      if (keyOn && c.rgbRed == keyRed && c.rgbGreen == keyGreen && c.rgbBlue == keyBlue) texel[3] = 0;
+      PutTexel(x, y, c, mask ? mask->GetPixelColor(x, h - 1 - y, false).rgbBlue : 255, 0);
     }
   }
   delete mask;

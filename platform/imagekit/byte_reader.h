@@ -1,10 +1,18 @@
-// Bounds-checked little-endian reads over a caller's byte block, for the kit's own BMP and TGA code.
+// Bounds-checked little-endian reads over a caller's byte block for the kit's own BMP and TGA code, and the
+// read position that the library-backed decoders hand to their read callbacks.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 namespace imagekit {
+
+// A caller's block read front to back by a library's read callback.
+struct MemoryInput {
+  const uint8_t* data;
+  size_t size;
+  size_t at;
+};
 
 class ByteReader {
  public:

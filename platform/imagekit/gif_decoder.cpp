@@ -4,16 +4,11 @@
 
 #include <cstring>
 
+#include "byte_reader.h"
 #include "image_data.h"
 
 namespace imagekit {
 namespace {
-
-struct MemoryInput {
-  const uint8_t* data;
-  size_t size;
-  size_t at;
-};
 
 int ReadFromMemory(GifFileType* gif, GifByteType* target, int count) {
   auto* in = static_cast<MemoryInput*>(gif->UserData);

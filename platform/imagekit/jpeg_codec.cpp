@@ -22,6 +22,14 @@ void Fail(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap*>(info->e
 
 void Silent(j_common_ptr, int) {}
 
+// Errors jump back to the caller's setjmp; warnings are dropped.
+jpeg_error_mgr* Trap(ErrorTrap& trap) {
+  jpeg_std_error(&trap.manager);
+  trap.manager.error_exit = Fail;
+  trap.manager.emit_message = Silent;
+  return &trap.manager;
+}
+
 // Converts one decoded scan line (grey, RGB or Adobe CMYK) into blue, green, red, alpha.
 void StoreLine(const jpeg_decompress_struct& info, const uint8_t* line, uint8_t* dst) {
   for (JDIMENSION x = 0; x < info.output_width; ++x, dst += 4) {
@@ -100,9 +108,7 @@ bool DecodeJpeg(const uint8_t* data, size_t size, ImageData& out) {
   if (size < 4 || size > 0xFFFFFFFFu) return false;
   jpeg_decompress_struct info;
   ErrorTrap trap;
-  info.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = Fail;
-  trap.manager.emit_message = Silent;
+  info.err = Trap(trap);
   jpeg_create_decompress(&info);
   const bool ok = ReadJpeg(info, trap, data, size, out);
   jpeg_destroy_decompress(&info);
@@ -115,9 +121,7 @@ bool EncodeJpeg(const ImageData& image, std::vector<uint8_t>& out) {
   if (image.width == 0 || image.height == 0) return false;
   jpeg_compress_struct info;
   ErrorTrap trap;
-  info.err = jpeg_std_error(&trap.manager);
-  trap.manager.error_exit = Fail;
-  trap.manager.emit_message = Silent;
+  info.err = Trap(trap);
   jpeg_create_compress(&info);
   unsigned char* buffer = nullptr;
   unsigned long length = 0;

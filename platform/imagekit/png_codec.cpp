@@ -4,16 +4,11 @@
 #include <cstring>
 #include <new>
 
+#include "byte_reader.h"
 #include "image_data.h"
 
 namespace imagekit {
 namespace {
-
-struct MemoryInput {
-  const uint8_t* data;
-  size_t size;
-  size_t at;
-};
 
 void ReadFromMemory(png_structp png, png_bytep target, png_size_t count) {
   auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
