@@ -156,6 +156,12 @@ BOOL SwapBuffers(HDC dc) {
   SDL_Rect target = platform::PresentationRect(dc->window);
   int drawableW = 0, drawableH = 0;
   SDL_GL_GetDrawableSize(dc->window->sdl, &drawableW, &drawableH);
+  // Mesa notices a resized window (full screen on the desktop) only when the context is made current again.
+  if (drawableW != rc->drawableWidth || drawableH != rc->drawableHeight) {
+    SDL_GL_MakeCurrent(dc->window->sdl, rc->context);
+    rc->drawableWidth = drawableW;
+    rc->drawableHeight = drawableH;
+  }
   rc->gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -16,6 +16,8 @@ struct HGLRC__ {
   GLuint depthBuffer = 0;
   int width = 0;
   int height = 0;
+  int drawableWidth = 0;  // the window's size at the previous present
+  int drawableHeight = 0;
   bool wantDepth = false;
 };
 

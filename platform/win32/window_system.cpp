@@ -53,9 +53,18 @@ bool CoversVirtualScreen(HWND w) {
 void ApplyGeometry(HWND w) {
   if (!w->sdl) return;
   bool full = w->visible && CoversVirtualScreen(w);
+  // Without a window manager nobody honours a full-screen request: the layer covers the desktop itself.
+  bool byHand = platform::IsHeadless();
   if (full != w->fullScreen) {
     w->fullScreen = full;
-    SDL_SetWindowFullscreen(w->sdl, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!byHand) SDL_SetWindowFullscreen(w->sdl, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  if (full && byHand) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      SDL_SetWindowPosition(w->sdl, 0, 0);
+      SDL_SetWindowSize(w->sdl, desktop.w, desktop.h);
+    }
   }
   if (!full) {
     SDL_SetWindowSize(w->sdl, std::max(1, Width(w->rect)), std::max(1, Height(w->rect)));

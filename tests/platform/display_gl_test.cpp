@@ -111,10 +111,6 @@ TEST_F(LayerTest, FullScreenPopUpIsScaledToTheDesktop) {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_PAINT) DispatchMessageA(&msg);
     Sleep(10);
   }
-  // The first present after the resize may still see the old buffer size, as on Windows; the game presents
-  // every frame.
-  ASSERT_TRUE(SwapBuffers(gl.dc));
-  glClear(GL_COLOR_BUFFER_BIT);
   ASSERT_TRUE(SwapBuffers(gl.dc));
   test_hooks::Frame window;
   ASSERT_TRUE(test_hooks::ReadWindowFrame(&window));

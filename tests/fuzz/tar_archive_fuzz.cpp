@@ -1,0 +1,32 @@
+// Fuzz target of the TAR reader: any bytes as an archive, looked up by a few names and read through entries.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "file_stream.h"
+#include "tar_archive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = "/tmp/qv_tar_fuzz_" + std::to_string(getpid()) + ".tar";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+
+  KTarArchive archive;
+  if (archive.OpenArchive(path.c_str()) != 0) return 0;
+  for (const char* name : {"sprites.bmp", "gfx\\tiles.bmp", "", "a"}) {
+    KFileStream entry;
+    if (archive.FindEntry(name, &entry) != 0) continue;
+    int32_t length = 0;
+    entry.Seek(2, 0);
+    entry.Tell(&length);
+    entry.Seek(0, 0);
+    std::vector<char> buffer(size_t(length > 0 && length < 65536 ? length : 1));
+    entry.Read(buffer.data(), int32_t(buffer.size()));
+  }
+  return 0;
+}
