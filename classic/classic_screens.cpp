@@ -1,0 +1,75 @@
+// The entry functions of the five menu screens in the classic edition: each picture is composed once
+// into the background, which every frame copies.
+#include "classic_screens.h"
+
+#include "game_globals.h"
+#include "game_objects.h"
+#include "menu_screens.h"
+#include "menu_state.h"
+#include "platform_ops.h"
+#include "sprite_regions.h"
+#include "surface_colors.h"
+#include "surface_handles.h"
+
+namespace {
+
+void CreateCursor(int x, int y) {
+  FreeAllObjects();
+  CreateObject(ObjMenuCursor, x, y);
+}
+
+}  // namespace
+
+void ComposeScreenPicture(const char* name) {
+  PictureHandle picture = LoadPicture(nullptr, DataPath(name), ScreenWidth, ScreenHeight);
+  ClearSurface(AsSurface(BackgroundSurface));
+  DrawPicture(picture, BackgroundSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+  DeletePicture(picture);
+  // The shared per-frame screens draw EpisodeBackgroundSurface as their screen picture, which here
+  // is part of the background: the episode's picture is let go until an episode is chosen.
+  DeletePicture(EpisodeBackgroundSurface);
+  EpisodeBackgroundSurface = nullptr;
+}
+
+void EnterMainMenu() {
+  ComposeScreenPicture("gfx\\pres.bmp");
+  DrawSpriteRegion(RegionTitleArt, 455, 260, BackgroundSurface);
+  CreateCursor(418, 258);
+  MenuDownLatch = MenuUpLatch = false;
+  MenuItem = 0;
+  EnterLatch = false;
+  GameState = StateTitleMenu;
+}
+
+void EnterHelp() {
+  ComposeScreenPicture("gfx\\help.bmp");
+  EnterLatch = false;
+  GameState = StateHelp;
+}
+
+void EnterOptions() {
+  ComposeScreenPicture("gfx\\options.bmp");
+  EnterLatch = false;
+  CreateCursor(290, 270);
+  MenuItem = 0;
+  GameState = StateOptions;
+}
+
+void EnterCredits() {
+  ComposeScreenPicture("gfx\\credit.bmp");
+  EnterLatch = false;
+  GameState = StateCredits;
+}
+
+void EnterEpisodeChoice() {
+  ComposeScreenPicture("gfx\\episode.bmp");
+  EnterLatch = false;
+  const bool lastStageValid = LastStage >= 1 && LastStage <= StagesPerEpisode;
+  const bool lastEpisodeValid = LastEpisode >= 1 && LastEpisode <= EpisodeCount;
+  Stage = lastStageValid ? LastStage : ChoosableStage(EpisodeProgress[0]);
+  const int row = lastEpisodeValid ? LastEpisode - 1 : 0;
+  CreateCursor(215 + StageBoxOffset(Stage), 247 + 35 * row);
+  MenuItem = row;
+  MenuDownLatch = MenuUpLatch = false;
+  GameState = StateEpisodeChoice;
+}

@@ -1,0 +1,14 @@
+// The classic per-frame state machine: the shared states and screens under the classic numbers,
+// with the classic stage ends, name entry and blocking curtains.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// One frame, after DrawBackground has copied BackgroundSurface into the frame.
+void UpdateGame(HWND window);
+
+// The stage end without a count-down (door or skip keys), and the end of an episode.
+void RunClassicStageCleared(uint32_t flags);
+void RunClassicEpisodeCleared(uint32_t flags);

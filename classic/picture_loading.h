@@ -1,0 +1,19 @@
+// Classic pictures: each name is tried as a PNG through the picture loader, then as a BMP resource
+// and a BMP file; the picture becomes an off-screen surface of the display's format.
+#pragma once
+
+#include <ddraw.h>
+
+// LoadPicture (platform_ops.h) takes the DirectDraw object as its device (none: DirectDrawObject).
+// A relative name is a picture of the "gfx\" folder. PNG pictures keep their own size; BMP pictures
+// are stretched to a non-zero width and height. No colour key is set.
+
+// The PNG when the character before the last is 'n' or 'N' and the loader reads it; else none.
+IDirectDrawSurface* LoadPngPicture(const char* name);
+
+// A surface of the loader's current image, with the image drawn into it; the image is freed.
+IDirectDrawSurface* SurfaceFromPng();
+
+// Stretches the rectangle of the bitmap over the whole surface (width or height 0: the bitmap's
+// own). Returns the result of getting the surface's device context.
+HRESULT CopyBitmapToSurface(IDirectDrawSurface* surface, HBITMAP bitmap, int x, int y, int width, int height);

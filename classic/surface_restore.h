@@ -1,0 +1,17 @@
+// Building the classic pictures the first time and again after a surface loss, and putting the
+// current stage or the title screen back afterwards.
+#pragma once
+
+#include <windows.h>
+
+// Restores the surfaces, reloads the episode's pictures, the title picture and the sprite sheet,
+// sets their colour keys and recomposes the current picture. False, with a box for a picture, when
+// something fails.
+bool RestoreSurfaces(HWND owner);
+
+// RestoreSurfaces at start-up.
+bool LoadSurfaces(HWND owner);
+
+// The hook at the end of RestoreSurfaces: the stage states render the stage again from the grid,
+// every other state returns to the title screen with the title tune.
+void OnSurfacesRestored();
