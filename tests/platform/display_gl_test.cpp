@@ -97,12 +97,12 @@ TEST_F(LayerTest, FullScreenPopUpIsScaledToTheDesktop) {
   EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &desktop);
   DEVMODEA mode = DEVMODEA();
   mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
-  mode.dmPelsWidth = 640;
-  mode.dmPelsHeight = 480;
+  mode.dmPelsWidth = 800;
+  mode.dmPelsHeight = 600;
   mode.dmBitsPerPel = 32;
   ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
   test_hooks::CapturePresentedFrames(true);
-  GlWindow gl = OpenGl(MakeWindow(WS_POPUP | WS_VISIBLE, 640, 480), false);
+  GlWindow gl = OpenGl(MakeWindow(WS_POPUP | WS_VISIBLE, 800, 600), false);
   glClearColor(0, 1, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   // Let the window manager side settle the full-screen size.
