@@ -7,8 +7,24 @@
 #include <dumb.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+// DUMB divides by the initial tempo while it loads (its first run through the song), so a header with
+// a tempo or speed of 0 would end the process; such files are refused before any loader sees them.
+bool HeaderStartsWithoutTempo(const char* path) {
+  unsigned char header[80] = {};
+  FILE* file = CrtFopen(path, "rb");
+  if (!file) return false;
+  size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  auto word = [&](size_t at) { return unsigned(header[at]) | unsigned(header[at + 1]) << 8; };
+  if (got >= 0x34 && std::memcmp(header, "IMPM", 4) == 0) return header[0x32] == 0 || header[0x33] == 0;
+  if (got >= 0x33 && std::memcmp(header + 0x2C, "SCRM", 4) == 0) return header[0x31] == 0 || header[0x32] == 0;
+  if (got >= 80 && std::memcmp(header, "Extended Module: ", 17) == 0) return word(76) == 0 || word(78) == 0;
+  return false;
+}
 
 void* OpenFile(const char* path) { return CrtFopen(path, "rb"); }
 
@@ -30,7 +46,7 @@ DUMBFILE_SYSTEM layerFiles = {&OpenFile, &SkipBytes, &ReadByte, &ReadBytes, &Clo
 void RegisterModuleFiles() { register_dumbfile_system(&layerFiles); }
 
 DUH* LoadModuleFile(const char* path) {
-  if (!path) return nullptr;
+  if (!path || HeaderStartsWithoutTempo(path)) return nullptr;
   DUH* module = dumb_load_it(path);
   if (!module) module = dumb_load_xm(path);
   if (!module) module = dumb_load_s3m(path);
