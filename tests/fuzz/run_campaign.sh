@@ -12,5 +12,6 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQUARVEL_LIBFUZZER=ON \
 cmake --build "$build" --target "${name}_fuzz"
 corpus="$build/corpus/$name"
 mkdir -p "$corpus" "tests/fuzz/$name/crashers"
-"$build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -artifact_prefix="tests/fuzz/$name/crashers/" \
+binary=$(find "$build" -type f -name "${name}_fuzz" -perm -u+x | head -1)
+"$binary" -max_total_time="$seconds" -artifact_prefix="tests/fuzz/$name/crashers/" \
   "$corpus" "tests/fuzz/$name/seeds"
