@@ -42,6 +42,7 @@ TEST_F(StagePrerenderTest, TilesAreDrawnOnceAndObjectCellsKeepTheirCodes) {
   ASSERT_GE(solid, 0);
   EXPECT_GT(GoldCount, 0);
   EXPECT_NE(FindObject(ObjGold, 1), nullptr);
+  ASSERT_NE(TilePixel(6), EpisodePixel(solid)) << "the check needs a tile that differs from the background";
   EXPECT_EQ(StagePixel(solid), TilePixel(6));
   EXPECT_EQ(StagePixel(gold), EpisodePixel(gold));
 }
