@@ -13,6 +13,7 @@ namespace {
 
 // DUMB divides by the initial tempo while it loads (its first run through the song), so a header with
 // a tempo or speed of 0 would end the process; such files are refused before any loader sees them.
+// XM keeps both in 16 bits, of which DUMB takes the low byte.
 bool HeaderStartsWithoutTempo(const char* path) {
   unsigned char header[80] = {};
   FILE* file = CrtFopen(path, "rb");
@@ -22,7 +23,7 @@ bool HeaderStartsWithoutTempo(const char* path) {
   auto word = [&](size_t at) { return unsigned(header[at]) | unsigned(header[at + 1]) << 8; };
   if (got >= 0x34 && std::memcmp(header, "IMPM", 4) == 0) return header[0x32] == 0 || header[0x33] == 0;
   if (got >= 0x33 && std::memcmp(header + 0x2C, "SCRM", 4) == 0) return header[0x31] == 0 || header[0x32] == 0;
-  if (got >= 80 && std::memcmp(header, "Extended Module: ", 17) == 0) return word(76) == 0 || word(78) == 0;
+  if (got >= 80 && std::memcmp(header, "Extended Module: ", 17) == 0) return (word(76) & 0xFF) == 0 || (word(78) & 0xFF) == 0;
   return false;
 }
 
