@@ -1,0 +1,299 @@
+// The software Direct3D 7 device. Vertices are transformed by world × view × projection (row vectors), mapped
+// through the viewport with y down, and handed to the rasteriser as triangles, lines or points; lighting,
+// fog and clipping against the depth range are not part of it (the engine draws lit vertices at z 0).
+#include "directx/d3d_device.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+
+#include "directx/d3d_rasterizer.h"
+#include "directx/ddraw7_surface.h"
+
+namespace d3d {
+namespace {
+
+using ddraw7::Surface7;
+
+D3DMATRIX Identity() {
+  D3DMATRIX m = {};
+  m._11 = m._22 = m._33 = m._44 = 1;
+  return m;
+}
+
+D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
+  const float* x = &a._11;
+  const float* y = &b._11;
+  D3DMATRIX out;
+  float* o = &out._11;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += x[4 * r + k] * y[4 * k + c];
+      o[4 * r + c] = sum;
+    }
+  }
+  return out;
+}
+
+class Device7 final : public IDirect3DDevice7 {
+ public:
+  explicit Device7(Surface7* surface) : target(surface) {
+    target->AddRef();
+    viewport = {0, 0, DWORD(target->Width()), DWORD(target->Height()), 0.0f, 1.0f};
+    renderStates.fill(0);
+    renderStates[D3DRENDERSTATE_ZENABLE] = target->DepthSurface() ? D3DZB_TRUE : D3DZB_FALSE;
+    renderStates[D3DRENDERSTATE_SHADEMODE] = D3DSHADE_GOURAUD;
+    renderStates[D3DRENDERSTATE_ZWRITEENABLE] = TRUE;
+    renderStates[D3DRENDERSTATE_SRCBLEND] = D3DBLEND_ONE;
+    renderStates[D3DRENDERSTATE_DESTBLEND] = D3DBLEND_ZERO;
+    renderStates[D3DRENDERSTATE_ZFUNC] = D3DCMP_LESSEQUAL;
+    renderStates[D3DRENDERSTATE_CLIPPING] = TRUE;
+    renderStates[D3DRENDERSTATE_LIGHTING] = TRUE;
+    renderStates[D3DRENDERSTATE_COLORVERTEX] = TRUE;
+    stageStates.fill(0);
+    stageStates[D3DTSS_COLOROP] = D3DTOP_MODULATE;
+    stageStates[D3DTSS_ALPHAOP] = D3DTOP_SELECTARG1;
+    stageStates[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
+    stageStates[D3DTSS_ADDRESS] = stageStates[D3DTSS_ADDRESSU] = stageStates[D3DTSS_ADDRESSV] = D3DTADDRESS_WRAP;
+    stageStates[D3DTSS_MAGFILTER] = D3DTFG_POINT;
+    stageStates[D3DTSS_MINFILTER] = D3DTFN_POINT;
+    world = view = projection = combined = Identity();
+  }
+  Device7(const Device7&) = delete;
+  Device7& operator=(const Device7&) = delete;
+
+  HRESULT QueryInterface(REFIID, LPVOID* object) override {
+    if (object) *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override {
+    const ULONG left = --references;
+    if (!left) delete this;
+    return left;
+  }
+
+  HRESULT BeginScene() override {
+    if (inScene) return D3DERR_SCENE_IN_SCENE;
+    inScene = true;
+    return DD_OK;
+  }
+  HRESULT EndScene() override {
+    if (!inScene) return D3DERR_SCENE_NOT_IN_SCENE;
+    inScene = false;
+    return DD_OK;
+  }
+
+  HRESULT Clear(DWORD count, LPD3DRECT rects, DWORD flags, D3DCOLOR colour, D3DVALUE z, DWORD) override;
+  HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, LPD3DMATRIX matrix) override;
+  HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, LPD3DMATRIX matrix) override;
+  HRESULT SetViewport(LPD3DVIEWPORT7 given) override;
+  HRESULT SetRenderTarget(LPDIRECTDRAWSURFACE7 surface, DWORD) override;
+
+  HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override {
+    if (DWORD(state) >= renderStates.size()) return DDERR_INVALIDPARAMS;
+    renderStates[state] = value;
+    return DD_OK;
+  }
+  HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD value) override {
+    if (stage != 0 || DWORD(state) >= stageStates.size()) return DDERR_INVALIDPARAMS;
+    stageStates[state] = value;
+    // The old single address state sets both directions.
+    if (state == D3DTSS_ADDRESS) stageStates[D3DTSS_ADDRESSU] = stageStates[D3DTSS_ADDRESSV] = value;
+    return DD_OK;
+  }
+  HRESULT SetTexture(DWORD stage, LPDIRECTDRAWSURFACE7 surface) override {
+    if (stage != 0) return DDERR_INVALIDPARAMS;
+    auto* given = static_cast<Surface7*>(surface);
+    if (given && !(given->Caps() & DDSCAPS_TEXTURE)) return DDERR_INVALIDPARAMS;
+    if (given) given->AddRef();
+    if (texture) texture->Release();
+    texture = given;
+    return DD_OK;
+  }
+  HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, DWORD vertexFormat, LPVOID vertices, DWORD count, DWORD) override;
+  HRESULT PreLoad(LPDIRECTDRAWSURFACE7 surface) override { return surface ? DD_OK : DDERR_INVALIDPARAMS; }
+
+ private:
+  ~Device7() {
+    if (texture) texture->Release();
+    target->Release();
+  }
+  RasterState CurrentRasterState();
+  ScreenVertex Transform(const D3DLVERTEX& v) const;
+
+  Surface7* target;
+  Surface7* texture = nullptr;
+  ULONG references = 1;
+  bool inScene = false;
+  D3DVIEWPORT7 viewport;
+  std::array<DWORD, 256> renderStates;
+  std::array<DWORD, 32> stageStates;
+  D3DMATRIX world, view, projection, combined;
+};
+
+HRESULT Device7::SetTransform(D3DTRANSFORMSTATETYPE state, LPD3DMATRIX matrix) {
+  if (!matrix) return DDERR_INVALIDPARAMS;
+  switch (state) {
+    case D3DTRANSFORMSTATE_WORLD: world = *matrix; break;
+    case D3DTRANSFORMSTATE_VIEW: view = *matrix; break;
+    case D3DTRANSFORMSTATE_PROJECTION: projection = *matrix; break;
+    default: return DDERR_INVALIDPARAMS;
+  }
+  combined = Multiply(Multiply(world, view), projection);
+  return DD_OK;
+}
+
+HRESULT Device7::GetTransform(D3DTRANSFORMSTATETYPE state, LPD3DMATRIX matrix) {
+  if (!matrix) return DDERR_INVALIDPARAMS;
+  switch (state) {
+    case D3DTRANSFORMSTATE_WORLD: *matrix = world; return DD_OK;
+    case D3DTRANSFORMSTATE_VIEW: *matrix = view; return DD_OK;
+    case D3DTRANSFORMSTATE_PROJECTION: *matrix = projection; return DD_OK;
+    default: return DDERR_INVALIDPARAMS;
+  }
+}
+
+HRESULT Device7::SetViewport(LPD3DVIEWPORT7 given) {
+  if (!given || given->dwWidth == 0 || given->dwHeight == 0) return DDERR_INVALIDPARAMS;
+  if (uint64_t(given->dwX) + given->dwWidth > uint64_t(target->Width()) ||
+      uint64_t(given->dwY) + given->dwHeight > uint64_t(target->Height()))
+    return DDERR_INVALIDPARAMS;
+  viewport = *given;
+  return DD_OK;
+}
+
+HRESULT Device7::SetRenderTarget(LPDIRECTDRAWSURFACE7 surface, DWORD) {
+  auto* given = static_cast<Surface7*>(surface);
+  if (!given || !(given->Caps() & DDSCAPS_3DDEVICE)) return DDERR_INVALIDPARAMS;
+  given->AddRef();
+  target->Release();
+  target = given;
+  return DD_OK;
+}
+
+HRESULT Device7::Clear(DWORD count, LPD3DRECT rects, DWORD flags, D3DCOLOR colour, D3DVALUE z, DWORD) {
+  if (target->IsLost() != DD_OK) return DDERR_SURFACELOST;
+  if (target->Busy()) return DDERR_SURFACEBUSY;
+  Surface7* depth = target->DepthSurface();
+  if ((flags & D3DCLEAR_ZBUFFER) && !depth) return DDERR_INVALIDPARAMS;
+  const D3DRECT whole = {LONG(viewport.dwX), LONG(viewport.dwY), LONG(viewport.dwX + viewport.dwWidth),
+                         LONG(viewport.dwY + viewport.dwHeight)};
+  const DWORD n = rects ? count : 1;
+  const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF, a = colour >> 24;
+  const uint32_t packed = target->Layout().Pack(r, g, b, a);
+  const float zc = z <= 0 ? 0.0f : (z >= 1 ? 1.0f : z);
+  const uint16_t zValue = uint16_t(zc * 65535.0f + 0.5f);
+  for (DWORD i = 0; i < n; ++i) {
+    const D3DRECT& given = rects ? rects[i] : whole;
+    const LONG x1 = std::max(given.x1, whole.x1), y1 = std::max(given.y1, whole.y1);
+    const LONG x2 = std::min(given.x2, whole.x2), y2 = std::min(given.y2, whole.y2);
+    for (LONG y = y1; y < y2; ++y) {
+      if (flags & D3DCLEAR_TARGET) {
+        uint8_t* row = target->Pixels() + size_t(y) * size_t(target->Pitch());
+        if (target->Layout().bits == 32) {
+          std::fill(reinterpret_cast<uint32_t*>(row) + x1, reinterpret_cast<uint32_t*>(row) + x2, packed);
+        } else {
+          std::fill(reinterpret_cast<uint16_t*>(row) + x1, reinterpret_cast<uint16_t*>(row) + x2, uint16_t(packed));
+        }
+      }
+      if ((flags & D3DCLEAR_ZBUFFER) && y < depth->Height()) {
+        uint16_t* zRow = reinterpret_cast<uint16_t*>(depth->Pixels() + size_t(y) * size_t(depth->Pitch()));
+        std::fill(zRow + std::min<LONG>(x1, depth->Width()), zRow + std::min<LONG>(x2, depth->Width()), zValue);
+      }
+    }
+  }
+  return DD_OK;
+}
+
+RasterState Device7::CurrentRasterState() {
+  RasterState s;
+  s.target = target;
+  s.depth = target->DepthSurface();
+  s.texture = texture && texture->IsLost() == DD_OK && !texture->Busy() ? texture : nullptr;
+  s.blend = renderStates[D3DRENDERSTATE_ALPHABLENDENABLE] != 0;
+  s.sourceBlend = renderStates[D3DRENDERSTATE_SRCBLEND];
+  s.destBlend = renderStates[D3DRENDERSTATE_DESTBLEND];
+  s.zTest = renderStates[D3DRENDERSTATE_ZENABLE] != D3DZB_FALSE;
+  s.zWrite = renderStates[D3DRENDERSTATE_ZWRITEENABLE] != 0;
+  s.zFunc = renderStates[D3DRENDERSTATE_ZFUNC];
+  s.wrapU = stageStates[D3DTSS_ADDRESSU] == D3DTADDRESS_WRAP;
+  s.wrapV = stageStates[D3DTSS_ADDRESSV] == D3DTADDRESS_WRAP;
+  s.linear = stageStates[D3DTSS_MAGFILTER] == D3DTFG_LINEAR || stageStates[D3DTSS_MINFILTER] == D3DTFN_LINEAR;
+  s.flat = renderStates[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT;
+  s.clipLeft = int(viewport.dwX);
+  s.clipTop = int(viewport.dwY);
+  s.clipRight = int(viewport.dwX + viewport.dwWidth);
+  s.clipBottom = int(viewport.dwY + viewport.dwHeight);
+  return s;
+}
+
+ScreenVertex Device7::Transform(const D3DLVERTEX& v) const {
+  const D3DMATRIX& m = combined;
+  const float x = v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41;
+  const float y = v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42;
+  const float z = v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43;
+  float w = v.x * m._14 + v.y * m._24 + v.z * m._34 + m._44;
+  if (w == 0) w = 1;
+  ScreenVertex out;
+  out.x = float(viewport.dwX) + (x / w + 1.0f) * 0.5f * float(viewport.dwWidth);
+  out.y = float(viewport.dwY) + (1.0f - y / w) * 0.5f * float(viewport.dwHeight);
+  out.z = viewport.dvMinZ + (z / w) * (viewport.dvMaxZ - viewport.dvMinZ);
+  out.colour = v.color;
+  out.u = v.tu;
+  out.v = v.tv;
+  return out;
+}
+
+HRESULT Device7::DrawPrimitive(D3DPRIMITIVETYPE type, DWORD vertexFormat, LPVOID vertices, DWORD count, DWORD) {
+  if (vertexFormat != D3DFVF_LVERTEX || !vertices) return DDERR_INVALIDPARAMS;
+  if (!inScene) return D3DERR_SCENE_NOT_IN_SCENE;
+  if (target->IsLost() != DD_OK) return DDERR_SURFACELOST;
+  if (target->Busy()) return DDERR_SURFACEBUSY;
+  const auto* given = static_cast<const D3DLVERTEX*>(vertices);
+  const RasterState state = CurrentRasterState();
+  ScreenVertex screen[2];  // the two vertices a strip or fan carries to its next triangle
+  auto at = [&](DWORD i) { return Transform(given[i]); };
+  switch (type) {
+    case D3DPT_POINTLIST:
+      for (DWORD i = 0; i < count; ++i) DrawPoint(state, at(i));
+      return DD_OK;
+    case D3DPT_LINELIST:
+      for (DWORD i = 0; i + 1 < count; i += 2) DrawLine(state, at(i), at(i + 1));
+      return DD_OK;
+    case D3DPT_LINESTRIP:
+      for (DWORD i = 0; i + 1 < count; ++i) DrawLine(state, at(i), at(i + 1));
+      return DD_OK;
+    case D3DPT_TRIANGLELIST:
+      for (DWORD i = 0; i + 2 < count; i += 3) DrawTriangle(state, at(i), at(i + 1), at(i + 2));
+      return DD_OK;
+    case D3DPT_TRIANGLESTRIP:
+    case D3DPT_TRIANGLEFAN: {
+      if (count < 3) return DD_OK;
+      screen[0] = at(0);
+      screen[1] = at(1);
+      for (DWORD i = 2; i < count; ++i) {
+        const ScreenVertex next = at(i);
+        if (type == D3DPT_TRIANGLEFAN) {
+          DrawTriangle(state, screen[0], screen[1], next);
+          screen[1] = next;
+        } else {
+          // Every second triangle of a strip is wound the other way; its first vertex stays the oldest.
+          DrawTriangle(state, screen[0], screen[1], next);
+          screen[0] = screen[1];
+          screen[1] = next;
+        }
+      }
+      return DD_OK;
+    }
+    default:
+      return DDERR_INVALIDPARAMS;
+  }
+}
+
+}  // namespace
+
+IDirect3DDevice7* NewDevice(ddraw7::Surface7* target) { return new (std::nothrow) Device7(target); }
+
+}  // namespace d3d
