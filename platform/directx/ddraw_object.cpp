@@ -32,16 +32,22 @@ void CoverScreen(HWND window, const DEVMODEA& mode) {
 LRESULT CALLBACK ExclusiveWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DdrawSession& session = Session();
   WNDPROC program = session.programProc;
+  // Activation messages may arrive after the focus moved again: act on where the focus is now.
   if (message == WM_ACTIVATEAPP && session.exclusive && window == session.window) {
-    if (!wParam) {
+    bool front = GetForegroundWindow() == window;
+    if (!wParam && !front && !session.displayLost) {
+      session.displayLost = true;
       for (DdrawSurface* surface : session.surfaces) surface->MarkLost();
       ResetDisplayMode();
       ShowWindow(window, SW_MINIMIZE);
-    } else if (session.modeSet) {
-      DEVMODEA mode = session.mode;
-      ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+    } else if (wParam && front && session.displayLost) {
+      session.displayLost = false;
+      if (session.modeSet) {
+        DEVMODEA mode = session.mode;
+        ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+      }
       ShowWindow(window, SW_RESTORE);
-      CoverScreen(window, session.mode);
+      if (session.modeSet) CoverScreen(window, session.mode);
     }
   }
   return program ? program(window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
@@ -53,6 +59,7 @@ void LeaveExclusive(DdrawSession& session) {
     SetWindowLongA(session.window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(session.programProc));
   session.programProc = nullptr;
   session.exclusive = false;
+  session.displayLost = false;
 }
 
 class DirectDraw final : public IDirectDraw {

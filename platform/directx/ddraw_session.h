@@ -17,6 +17,7 @@ struct DdrawSession {
   WNDPROC programProc = nullptr;  // the window's own procedure while ours watches activation
   DEVMODEA mode = DEVMODEA();     // the mode set in exclusive mode, set again on reactivation
   bool modeSet = false;
+  bool displayLost = false;       // exclusive mode gave the display up on deactivation
   std::set<DdrawSurface*> surfaces;
   VblankClock::time_point flipPendingUntil;
 
