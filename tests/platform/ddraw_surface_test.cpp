@@ -141,7 +141,7 @@ TEST_F(DdrawTest, FlipIsPacedAndShowsTheBackBufferScaledToTheWindow) {
   EXPECT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), DD_OK);
 
   // Two flips later the red picture is the front buffer again.
-  test_hooks::Frame frame;
+  test_hooks::Frame frame, window_frame;
   EXPECT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), DD_OK);
   ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
   ASSERT_EQ(frame.width, 800);
