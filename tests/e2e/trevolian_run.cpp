@@ -68,8 +68,13 @@ pid_t TrevolianRun::Spawn(const char* const* argv, bool inFolder, const char* er
   if (!display_.empty()) setenv("DISPLAY", display_.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
   execv(argv[0], const_cast<char* const*>(argv));
   _exit(127);
+}
+
+void TrevolianRun::SetEnvironment(const std::string& name, const std::string& value) {
+  environment_.emplace_back(name, value);
 }
 
 bool TrevolianRun::Start(bool windowManager) {

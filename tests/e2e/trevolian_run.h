@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "program_frames.h"
 
@@ -19,6 +21,9 @@ class TrevolianRun {
   TrevolianRun& operator=(const TrevolianRun&) = delete;
 
   const std::filesystem::path& Folder() const { return folder_; }
+
+  // An environment variable the program starts with (call before Start).
+  void SetEnvironment(const std::string& name, const std::string& value);
 
   // Starts the desktop and the program in its folder. With a window manager the program has a desktop
   // like a player's; without one the layer writes message boxes to the program's error output.
@@ -46,6 +51,7 @@ class TrevolianRun {
   void Stop(pid_t& pid);
 
   std::filesystem::path folder_;
+  std::vector<std::pair<std::string, std::string>> environment_;
   std::string display_;
   pid_t xserver_ = -1, windowManager_ = -1, program_ = -1;
   int screenshots_ = 0;

@@ -26,7 +26,15 @@ void SendAll(int connection, const std::string& bytes) {
 
 }  // namespace
 
-ServiceResponse AnswerRequestLine(ScoreBoard& board, const std::string& requestLine) {
+ServiceResponse AnswerRequestLine(ScoreBoard& board, const std::string& line) {
+  // A client that reaches us as its proxy names the whole address: "GET http://host/path".
+  std::string requestLine = line;
+  const std::string absolute = "GET http://";
+  if (requestLine.compare(0, absolute.size(), absolute) == 0) {
+    size_t pathAt = requestLine.find('/', absolute.size());
+    if (pathAt == std::string::npos) return {404, "", std::nullopt};
+    requestLine = "GET " + requestLine.substr(pathAt);
+  }
   const std::string prefix = std::string("GET ") + ScoreScriptPath;
   if (requestLine.compare(0, prefix.size(), prefix) != 0) return {404, "", std::nullopt};
   std::string rest = requestLine.substr(prefix.size());

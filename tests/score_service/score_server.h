@@ -9,8 +9,8 @@
 
 #include "score_board.h"
 
-// The response to one request line ("GET /path?query HTTP/1.1"): status code, body, and the row a
-// submit put into the table.
+// The response to one request line ("GET /path?query HTTP/1.1", or with the whole address as a proxy
+// sees it): status code, body, and the row a submit put into the table.
 struct ServiceResponse {
   int status;
   std::string body;
