@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 
 #include "directx/d3d_rasterizer.h"
@@ -240,6 +241,10 @@ ScreenVertex Device7::Transform(const D3DLVERTEX& v) const {
   out.x = float(viewport.dwX) + (x / w + 1.0f) * 0.5f * float(viewport.dwWidth);
   out.y = float(viewport.dwY) + (1.0f - y / w) * 0.5f * float(viewport.dwHeight);
   out.z = viewport.dvMinZ + (z / w) * (viewport.dvMaxZ - viewport.dvMinZ);
+  // Positions snap to a 1/256-pixel grid, as hardware keeps a few bits of sub-pixel precision: float noise
+  // from the projection must not push an edge across a pixel centre.
+  out.x = std::nearbyint(out.x * 256.0f) / 256.0f;
+  out.y = std::nearbyint(out.y * 256.0f) / 256.0f;
   out.colour = v.color;
   out.u = v.tu;
   out.v = v.tv;

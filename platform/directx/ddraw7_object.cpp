@@ -241,6 +241,9 @@ HRESULT DirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7* 
   if (flipChain) {
     DDSURFACEDESC2 backDesc = *desc;
     backDesc.ddsCaps.dwCaps = (caps & ~DWORD(DDSCAPS_PRIMARYSURFACE)) | DDSCAPS_BACKBUFFER;
+    backDesc.dwFlags |= DDSD_WIDTH | DDSD_HEIGHT;
+    backDesc.dwWidth = DWORD(made->Width());
+    backDesc.dwHeight = DWORD(made->Height());
     Surface7* back = nullptr;
     if (HRESULT hr = MakeSurface(backDesc, &back); hr != DD_OK) {
       made->Release();

@@ -1,0 +1,88 @@
+// A fixture for the Direct3D display tests: a real 800 by 600 KDisplayD3D under Xvfb (full screen, as the game
+// opens it, on the layer's virtual display), presented frames read back through the layer's hook, and picture
+// files written into a scratch folder.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "display_d3d.h"
+#include "graphic_d3d.h"
+#include "testing_hooks.h"
+#include "ximage.h"
+
+namespace display_d3d_test {
+
+// 0xRRGGBB of a presented pixel.
+inline uint32_t Rgb(const test_hooks::Frame& frame, int x, int y) { return frame.At(x, y) & 0xFFFFFF; }
+
+inline ::testing::AssertionResult Near(uint32_t got, uint32_t want, int tolerance) {
+  for (int shift : {16, 8, 0}) {
+    const int g = int((got >> shift) & 0xFF), w = int((want >> shift) & 0xFF);
+    if (std::abs(g - w) > tolerance)
+      return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class DisplayD3DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_hooks::ResetLayer();
+    test_hooks::ForceHeadless(true);
+    test_hooks::CapturePresentedFrames(true);
+    char pattern[] = "/tmp/display_d3d_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    Open(false);
+  }
+
+  void TearDown() override {
+    delete display_;
+    test_hooks::ResetLayer();
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+  }
+
+  void Open(bool depthBuffer, int16_t depth = 32) {
+    delete display_;
+    display_ = static_cast<KDisplayD3D*>(CreateDisplay(0, depthBuffer));
+    ASSERT_NE(display_, nullptr);
+    ASSERT_TRUE(display_->OpenDisplay(800, 600, depth, false, "display test"));
+  }
+
+  test_hooks::Frame Present() {
+    display_->PresentFrame(false, true);
+    test_hooks::Frame frame;
+    EXPECT_TRUE(test_hooks::ReadPresentedFrame(&frame));
+    return frame;
+  }
+
+  void Clear(float r, float g, float b) {
+    display_->SetBackgroundColor(r, g, b, 1);
+    display_->SetView(0, 0, 0, 1, true);
+  }
+
+  // Writes a 24-bit BMP from 0xAARRGGBB pixels, top row first; returns its Windows path, writable.
+  std::vector<char> WritePicture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) {
+    std::vector<uint8_t> bgr;
+    for (uint32_t p : argb) bgr.insert(bgr.end(), {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16)});
+    CxImage image;
+    EXPECT_TRUE(image.CreateFromArray(bgr.data(), DWORD(w), DWORD(h), 24, DWORD(w) * 3, true));
+    std::string path = "Z:" + folder_ + "/" + name;
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    EXPECT_TRUE(image.Save(path.c_str(), CXIMAGE_FORMAT_BMP)) << name;
+    std::vector<char> writable(path.begin(), path.end());
+    writable.push_back('\0');
+    return writable;
+  }
+
+  KDisplayD3D* display_ = nullptr;
+  std::string folder_;
+};
+
+}  // namespace display_d3d_test
