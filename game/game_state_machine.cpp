@@ -1,31 +1,10 @@
-// Frame dispatch by GameState and the rules shared by the game's states: Escape and the return to the
-// title screen.
+// The main edition's frame dispatch by GameState.
 #include "game_state_machine.h"
 
-#include "score_table.h"
-#include "name_entry.h"
 #include "game_globals.h"
 #include "input_flags.h"
 #include "menu_screens.h"
-#include "sound_table.h"
-
-bool ScoreBeatsLowestBest() { return Score > ScoreTable[ScoreRowCount - 1].score; }
-
-void ReturnToTitle() {
-  ResetMusicTrack();
-  StartMusicTrack();
-  EnterMainMenu();
-}
-
-bool ApplyEscapeRule(uint32_t flags) {
-  if ((flags & InputEscape) == 0) return false;
-  if (ScoreBeatsLowestBest()) {
-    EnterNameEntry();
-  } else {
-    ReturnToTitle();
-  }
-  return true;
-}
+#include "name_entry.h"
 
 void UpdateGame() {
   const uint32_t flags = ReadInputFlags();

@@ -1,5 +1,5 @@
-// Escape during a game and the return to the title screen, as the shared stage states call them;
-// the classic links its own because the main edition keeps them beside its state dispatch.
+// Escape during a game and the return to the title screen: the rules every stage state calls, shared
+// by both editions' state dispatch.
 #include "game_globals.h"
 #include "game_state_machine.h"
 #include "input_flags.h"
