@@ -25,10 +25,6 @@ void ComposeScreenPicture(const char* name) {
   ClearSurface(AsSurface(BackgroundSurface));
   DrawPicture(picture, BackgroundSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
   DeletePicture(picture);
-  // The shared per-frame screens draw EpisodeBackgroundSurface as their screen picture, which here
-  // is part of the background: the episode's picture is let go until an episode is chosen.
-  DeletePicture(EpisodeBackgroundSurface);
-  EpisodeBackgroundSurface = nullptr;
 }
 
 void EnterMainMenu() {

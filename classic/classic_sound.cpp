@@ -99,8 +99,6 @@ void SetMusicVolume(int volume) {
   if (SoundEnabled) BASS_ChannelSetAttributes(MusicHandle, DefaultFrequency, volume, DefaultPan);
 }
 
-void NextClassicMusicTrack() { MusicTrack = MusicTrack >= MusicTrackCount - 1 ? 0 : MusicTrack + 1; }
-
 void FadeMusic(float step) {
   if (MusicFadeLevel <= 0.0f) return;
   SetMusicVolume(static_cast<int>(MusicFadeLevel));

@@ -23,9 +23,6 @@ void StopSound();
 bool LoadMusic(const char* folder);
 void LoadMusicFile(const char* path);
 
-// 0, 1, 2, 3, 0, ...: in the classic edition the title tune is part of the cycle.
-void NextClassicMusicTrack();
-
 // One step of the fade: the music at MusicFadeLevel, which then drops by step and stops at 0.
 void FadeMusic(float step);
 

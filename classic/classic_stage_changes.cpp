@@ -33,6 +33,6 @@ void GoToNextClassicStage() {
   ++LastStage;
   StartStage();
   MusicFadeLevel = static_cast<float>(MusicVolume);
-  NextClassicMusicTrack();
+  NextMusicTrack();
   StartMusicTrack();
 }

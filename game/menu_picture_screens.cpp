@@ -17,10 +17,6 @@ bool LeaveKeyPressed(uint32_t flags) {
 
 }  // namespace
 
-void DrawScreenPicture() {
-  DrawPicture(EpisodeBackgroundSurface, BackBufferSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
-}
-
 void UpdateHelpScreen(uint32_t flags) {
   DrawScreenPicture();
   FreeOptionsFrame();

@@ -41,8 +41,6 @@ bool LoadEffectFile(const char* folder, const char* fileName, int voices) {
   return LoadEffect(path, voices);
 }
 
-void NextMusicTrack() { MusicTrack = MusicTrack >= MusicTrackCount - 1 ? 1 : MusicTrack + 1; }
-
 void ResetMusicTrack() { MusicTrack = 0; }
 
 void ResetSoundTable() {

@@ -57,7 +57,8 @@ bool LoadEffectFile(const char* folder, const char* fileName, int voices);
 // edition that gives the volume with each play does nothing here.
 void SetEffectsVolume(int volume);
 
-// 0 -> 1 -> 2 -> 3 -> 1: the title tune never comes back this way.
+// The next stage's tune; each edition links its cycle (the main edition's 0 -> 1 -> 2 -> 3 -> 1 never
+// comes back to the title tune).
 void NextMusicTrack();
 void ResetMusicTrack();
 
