@@ -163,10 +163,13 @@ BOOL SwapBuffers(HDC dc) {
     rc->drawableHeight = drawableH;
   }
   rc->gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
   // GL's y axis points up: the target rectangle is flipped against the drawable's height.
   int y0 = drawableH - (target.y + target.h);
+  bool coversDrawable = target.x <= 0 && y0 <= 0 && target.x + target.w >= drawableW && y0 + target.h >= drawableH;
+  if (!coversDrawable) {  // the bars beside a scaled picture
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   bool sameSize = target.w == rc->width && target.h == rc->height;
   rc->gl.BlitFramebuffer(0, 0, rc->width, rc->height, target.x, y0, target.x + target.w, y0 + target.h,
                          GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);

@@ -66,7 +66,7 @@ pid_t TrevolianRun::Spawn(const char* const* argv, bool inFolder, const char* er
   dup2(out, 1);
   dup2(err, 2);
   if (!display_.empty()) setenv("DISPLAY", display_.c_str(), 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may ask for the disk driver
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
   execv(argv[0], const_cast<char* const*>(argv));
