@@ -2,16 +2,13 @@
 // progress and the other settings. Same file, scrambler and recognition as the main edition.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "game_globals.h"
-#include "platform_ops.h"
 #include "score_table.h"
 #include "settings_file.h"
 #include "settings_file_fields.h"
-#include "settings_scrambler.h"
+#include "settings_file_steps.h"
 #include "text_scanner.h"
-#include "whole_file.h"
 
 const char* const SettingsFileName = "mosk\\quarvel.cfg";
 const char* const DefaultSettingsText =
@@ -78,7 +75,7 @@ bool IsPlainClassicLayout(const unsigned char* text, size_t size) {
   TextScanner scanner(reinterpret_cast<const char*>(text), size);
   char word[256];
   int32_t value;
-  if (!scanner.ReadWord(word, sizeof word) || std::strcmp(word, "QV") != 0) return false;
+  if (!ReadPlainSettingsMagic(scanner)) return false;
   for (int line = 0; line < 6; ++line) {
     if (!scanner.ReadInt(value)) return false;
   }
@@ -96,34 +93,11 @@ const char* StoredName(const ScoreEntry& row) { return row.name[0] != '\0' ? row
 
 }  // namespace
 
-void WriteDefaultSettings() {
-  ReplaceWholeFile(DataPath(SettingsFileName), DefaultSettingsText, std::strlen(DefaultSettingsText));
-}
-
 void LoadSettings() {
-  const char* path = DataPath(SettingsFileName);
   unsigned char text[SettingsFileCapacity + 1] = {};
-  size_t size = 0;
-  bool usable = false;
-  if (ReadWholeFile(path, text, SettingsFileCapacity, size) == WholeFileRead::Ok) {
-    if (StartsWithScrambledMagic(text, size)) {
-      ScrambleSettingsFile(path);
-      ScrambleSettingsBytes(text, size);  // read from memory: a read-only file still gives its values
-      usable = true;
-    } else {
-      usable = IsPlainClassicLayout(text, size);
-    }
-  }
-  if (!usable) {
-    WriteDefaultSettings();
-    size = std::strlen(DefaultSettingsText);
-    std::memcpy(text, DefaultSettingsText, size);
-  }
+  const size_t size = ReadSettingsText(text, IsPlainClassicLayout);
   ReadFields(text, size);
-  // A damaged file must not lock an episode: its first stage is always open.
-  for (int& progress : EpisodeProgress) {
-    if (progress < 1) progress = 1;
-  }
+  KeepFirstStagesOpen();
 }
 
 void SaveSettings() {
@@ -142,8 +116,5 @@ void SaveSettings() {
   append("%d\n%d\n%d\n%d\n", static_cast<int>(FullScreenSetting), LastStage, LastEpisode,
          static_cast<int>(SoftwareSyncSetting));
   if (length >= sizeof text) return;
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(text);
-  // Written scrambled in one replacement: a failed write leaves the previous file whole.
-  ScrambleSettingsBytes(bytes, length);
-  ReplaceWholeFile(DataPath(SettingsFileName), bytes, length);
+  StoreSettingsText(text, length);
 }

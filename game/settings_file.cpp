@@ -3,14 +3,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "game_globals.h"
-#include "platform_ops.h"
 #include "settings_file_fields.h"
-#include "settings_scrambler.h"
+#include "settings_file_steps.h"
 #include "text_scanner.h"
-#include "whole_file.h"
 
 const char* const SettingsFileName = "mosk/quarvel.cfg";
 const char* const DefaultSettingsText = "QV\n0\n1\n1\n1\n1\n1\n1\n1\n50\n50\n1\n-1\n-1\n@";
@@ -63,9 +60,8 @@ void ReadFields(SettingsReader& reader) {
 // A file left plain by a run that was killed: the plain magic, then the main layout's number lines
 // (the last may still be the default file's "@"). Reading it keeps the player's progress.
 bool IsPlainMainLayout(const unsigned char* text, size_t size) {
-  char token[256];
   TextScanner scanner(reinterpret_cast<const char*>(text), size);
-  if (!scanner.ReadWord(token, sizeof token) || std::strcmp(token, "QV") != 0) return false;
+  if (!ReadPlainSettingsMagic(scanner)) return false;
   for (int line = 0; line < NumberLines - 1; ++line) {
     int32_t value;
     if (!scanner.ReadInt(value)) return false;
@@ -75,36 +71,12 @@ bool IsPlainMainLayout(const unsigned char* text, size_t size) {
 
 }  // namespace
 
-void WriteDefaultSettings() {
-  ReplaceWholeFile(DataPath(SettingsFileName), DefaultSettingsText, std::strlen(DefaultSettingsText));
-}
-
 void LoadSettings() {
-  const char* path = DataPath(SettingsFileName);
   unsigned char text[SettingsFileCapacity + 1] = {};
-  size_t size = 0;
-  bool usable = false;
-  if (ReadWholeFile(path, text, SettingsFileCapacity, size) == WholeFileRead::Ok) {
-    if (StartsWithScrambledMagic(text, size)) {
-      ScrambleSettingsFile(path);
-      ScrambleSettingsBytes(text, size);  // read from memory: a read-only file still gives its values
-      usable = true;
-    } else {
-      usable = IsPlainMainLayout(text, size);
-    }
-  }
-  if (!usable) {
-    WriteDefaultSettings();
-    // Read the defaults from memory, so every field is usable even when the file cannot be made.
-    size = std::strlen(DefaultSettingsText);
-    std::memcpy(text, DefaultSettingsText, size);
-  }
+  const size_t size = ReadSettingsText(text, IsPlainMainLayout);
   SettingsReader reader(text, size);
   ReadFields(reader);
-  // A damaged file must not lock an episode: its first stage is always open.
-  for (int& progress : EpisodeProgress) {
-    if (progress < 1) progress = 1;
-  }
+  KeepFirstStagesOpen();
 }
 
 void SaveSettings() {
@@ -116,7 +88,5 @@ void SaveSettings() {
       static_cast<int>(FullScreenSetting), LastStage, LastEpisode,
       static_cast<int>(SoftwareSyncSetting));
   if (length <= 0 || length >= static_cast<int>(sizeof text)) return;
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(text);
-  ScrambleSettingsBytes(bytes, static_cast<size_t>(length));
-  ReplaceWholeFile(DataPath(SettingsFileName), bytes, static_cast<size_t>(length));
+  StoreSettingsText(text, static_cast<size_t>(length));
 }
