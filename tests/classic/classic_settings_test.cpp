@@ -1,5 +1,5 @@
 // The classic settings layout: defaults, the round trip through the scrambled file, a main-edition
-// file misread as the spec of the shared first line allows, and damaged files.
+// file misread field by field (both layouts share their first line), and damaged files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
