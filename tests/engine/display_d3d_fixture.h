@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display.h"
+#include "display_gl_fixture.h"
 #include "display_d3d.h"
 #include "graphic_d3d.h"
 #include "testing_hooks.h"
@@ -17,17 +18,9 @@
 
 namespace display_d3d_test {
 
-// 0xRRGGBB of a presented pixel.
-inline uint32_t Rgb(const test_hooks::Frame& frame, int x, int y) { return frame.At(x, y) & 0xFFFFFF; }
-
-inline ::testing::AssertionResult Near(uint32_t got, uint32_t want, int tolerance) {
-  for (int shift : {16, 8, 0}) {
-    const int g = int((got >> shift) & 0xFF), w = int((want >> shift) & 0xFF);
-    if (std::abs(g - w) > tolerance)
-      return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
-  }
-  return ::testing::AssertionSuccess();
-}
+// The pixel helpers of the OpenGL display tests serve here too.
+using display_gl_test::Near;
+using display_gl_test::Rgb;
 
 class DisplayD3DTest : public ::testing::Test {
  protected:
