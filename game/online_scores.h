@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform_ops.h"  // SubmitOnlineScore, which the edition supplies
+
 inline constexpr char ScoreScriptPath[] = "/scoring/quarvel/qvlscore.php";  // on ScoreServiceHost
 
 inline constexpr size_t ScoreReplyCapacity = 1024;  // plain text decoded, NUL included
@@ -17,7 +19,3 @@ inline constexpr int OnlineNameLength = 9;
 // "empty" with score 0; a score outside 0..OnlineScoreLimit leaves the row's score; names are cut to 9.
 // Only the first 1023 plain characters (the reply's end) are read.
 void ReadScoreReply(const char* reply, size_t length);
-
-// Supplied with the edition's web download: sends the row to the service (a failure is ignored), then
-// saves the local score file.
-void SubmitOnlineScore(const char* name, int32_t score);

@@ -2,6 +2,8 @@
 // editions; effects and tunes are played through the platform's sound operations.
 #pragma once
 
+#include "platform_ops.h"  // SetEffectsVolume, which the edition supplies
+
 enum SoundEffectId : int {
   SfxGold = 0,
   SfxExplosion = 1,
@@ -52,10 +54,6 @@ bool LoadAllEffects(const char* folder);
 
 // One effect: voices clamped to 1..16, path = folder + file name (at most 255 characters).
 bool LoadEffectFile(const char* folder, const char* fileName, int voices);
-
-// Supplied by the edition beside its sound operations: the volume (0..100) of every loaded effect. An
-// edition that gives the volume with each play does nothing here.
-void SetEffectsVolume(int volume);
 
 // The next stage's tune; each edition links its cycle (the main edition's 0 -> 1 -> 2 -> 3 -> 1 never
 // comes back to the title tune).

@@ -1,6 +1,8 @@
 // The letter keys found down in one frame, for the name entry: up to four, in alphabetical order.
 #pragma once
 
+#include "platform_ops.h"  // ScanTypedLetters, which the edition supplies
+
 inline constexpr int TypedLetterSlots = 4;
 
 // Letter codes 'A'..'Z' in the order found; 0 is a free slot and every free slot follows the used ones.
@@ -11,6 +13,3 @@ void ClearTypedLetters();
 // Stores the code in the first free slot; false, storing nothing, when all four are used.
 bool PushTypedLetter(int letter);
 
-// Supplied by the edition from its keyboard: clears TypedLetters and pushes each letter key that is
-// down now, 'A' first; true when at least one is.
-bool ScanTypedLetters();

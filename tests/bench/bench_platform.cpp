@@ -4,11 +4,7 @@
 
 #include <string>
 
-#include "online_scores.h"
-#include "online_scores_waiting.h"
 #include "platform_ops.h"
-#include "sound_table.h"
-#include "typed_letters.h"
 
 namespace {
 std::string folder = "/tmp";
