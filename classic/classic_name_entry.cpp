@@ -5,17 +5,13 @@
 
 #include "classic_screens.h"
 #include "dinput_keyboard.h"
-#include "font_text.h"
 #include "game_globals.h"
-#include "game_objects.h"
+#include "game_state_machine.h"
 #include "input_flags.h"
-#include "menu_screens.h"
-#include "menu_state.h"
 #include "name_entry_rules.h"
+#include "name_entry_steps.h"
 #include "platform_ops.h"
 #include "score_table.h"
-#include "sound_table.h"
-#include "sprite_regions.h"
 
 const char* const NameEntryPrompts[3] = {
     "CONGRATULATIONS    Please enter your name, then ENTER",
@@ -25,14 +21,7 @@ const char* const NameEntryPrompts[3] = {
 
 namespace {
 
-constexpr int PlaqueWidth = 310;
-constexpr int PlaqueHeight = 158;
-
-void ComposePlaque() {
-  PictureHandle plaque = LoadPicture(nullptr, DataPath("gfx\\plaque.bmp"), PlaqueWidth, PlaqueHeight);
-  DrawPicture(plaque, BackgroundSurface, 0, 0, 100, 250, PlaqueWidth, PlaqueHeight, false);
-  DeletePicture(plaque);
-}
+void ComposePlaque() { DrawNamePlaque(DataPath("gfx\\plaque.bmp"), BackgroundSurface); }
 
 // One letter per press: the alphabetically first of those down.
 void TypeLetter(char* name) {
@@ -48,31 +37,17 @@ void TypeLetter(char* name) {
 }  // namespace
 
 void EnterNameEntry() {
-  const int row = InsertScore(Score);
-  if (row < 0) return;
-  NameEntryRow = row;
+  if (!TakeNameEntryRow()) return;
   ComposeScreenPicture("gfx\\pres.bmp");
-  FreeAllObjects();
-  NameEntryBlinkTimer = 0.0f;
-  EnterLatch = false;
-  GameState = StateNameEntry;
+  StartNameEntryState();
 }
 
 void UpdateNameEntry(uint32_t input) {
-  if (StepNameEntryBlink()) {
-    ComposePlaque();
-    DrawScoreTable(-1);
-    DrawSpriteRegion(RegionSpiral, 145, 273 + 16 * NameEntryRow);
-  } else {
-    DrawScoreTable(-1);
-  }
-  if (Language >= 0 && Language < 3) DrawFontString(240, 100, NameEntryPrompts[Language]);
+  DrawNameEntryTable(ComposePlaque);
   ScoreEntry& row = ScoreTable[NameEntryRow];
   TypeLetter(row.name);
   UpdateNameBackspace(input, row.name);
   if ((input & InputEnter) == 0) return;
   if (row.name[0] == '\0') SetScoreName(row, "?");
-  ResetMusicTrack();
-  StartMusicTrack();
-  EnterMainMenu();
+  ReturnToTitle();
 }

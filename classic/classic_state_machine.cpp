@@ -46,12 +46,7 @@ void RunClassicStageCleared(uint32_t flags) {
 
 void RunClassicEpisodeCleared(uint32_t flags) {
   if (ApplyEscapeRule(flags)) return;
-  GameObject* player = FindObject(ObjPlayer, 1);
-  if (player != nullptr && player->vy == 0.0f) BounceObject(player);
-  UpdateAndDrawObjects();
-  AnimateObjects();
-  DrawSpiral(false);
-  DrawBanner(RegionEpisodeBanner);
+  DrawEpisodeEnd();  // the tile map it names draws nothing here
   RunStageEndTimer();
 }
 

@@ -1,18 +1,7 @@
-// The classic hole and bomb drop: when the hole closes, its tile goes back into the stage picture
-// (the explosion's square of episode background opened it there).
-#include "bombs.h"
+// The closed hole's tile in the classic edition: the explosion's square of episode background opened
+// the hole in the pre-drawn stage picture, so the tile goes back into it.
 #include "game_globals.h"
 #include "holes.h"
 #include "stage_prerender.h"
 
-void UpdateHoleAndBombDrop(uint32_t flags) {
-  if (!HoleOpen) {
-    DropBomb(flags);
-  } else if (HoleTimer != 0.0f) {
-    RunOpenHole();
-  } else {
-    CloseHole();
-    DrawStageTile(BackgroundSurface, HoleCell);
-    PushOutOfHole();
-  }
-}
+void ShowClosedHoleTile(int cell) { DrawStageTile(BackgroundSurface, cell); }

@@ -26,6 +26,9 @@ void RunEpisodeCleared(uint32_t flags);
 void RunPlayerDying(uint32_t flags);
 void RunGameOver(uint32_t flags);
 
+// One frame's picture of the episode end: hops on the door, the objects, the spiral and the banner.
+void DrawEpisodeEnd();
+
 // Escape in a game: the name entry for a score above the lowest best score, else the title screen.
 // True when it ended the frame.
 bool ApplyEscapeRule(uint32_t flags);

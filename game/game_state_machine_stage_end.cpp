@@ -77,13 +77,7 @@ void RunStageOutro(uint32_t flags) {
 
 void RunEpisodeCleared(uint32_t flags) {
   if (ApplyEscapeRule(flags)) return;
-  DrawTileMap(Stage, TileSheetSurface);
-  GameObject* player = FindObject(ObjPlayer, 1);
-  if (player != nullptr && player->vy == 0.0f) BounceObject(player);
-  UpdateAndDrawObjects();
-  AnimateObjects();
-  DrawSpiral(false);
-  DrawBanner(RegionEpisodeBanner);
+  DrawEpisodeEnd();
   StageEndTimer -= FrameTime;
   if (StageEndTimer < PlayerLeavesBelowMs) RemovePlayer();
   if (StageEndTimer < 0.0f) {

@@ -24,5 +24,8 @@ void CloseHole();
 void PushOutOfHole();
 
 // Each frame of play: runs the open hole, closes it when its time is up, or else drops a bomb.
-// Lives in its own file: an edition that patches a pre-drawn stage picture supplies its own.
 void UpdateHoleAndBombDrop(uint32_t flags);
+
+// After the hole at cell has closed: an edition that draws the stage every frame does nothing; one
+// that pre-draws the stage picture puts the tile back into it. In its own file per edition.
+void ShowClosedHoleTile(int cell);

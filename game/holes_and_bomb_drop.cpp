@@ -1,5 +1,4 @@
-// One frame of the hole, or of the bomb drop when no hole is open. Kept apart because the classic
-// edition patches its pre-drawn stage picture when the hole closes and supplies its own.
+// One frame of the hole, or of the bomb drop when no hole is open.
 #include "bombs.h"
 #include "holes.h"
 
@@ -10,6 +9,7 @@ void UpdateHoleAndBombDrop(uint32_t flags) {
     RunOpenHole();
   } else {
     CloseHole();
+    ShowClosedHoleTile(HoleCell);
     PushOutOfHole();
   }
 }

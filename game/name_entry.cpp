@@ -2,21 +2,17 @@
 // composes the screen once and submits nothing, links its own.
 #include "name_entry.h"
 
-#include <cstring>
 
 #include "curtain.h"
-#include "font_text.h"
 #include "game_globals.h"
+#include "game_state_machine.h"
 #include "input_flags.h"
 #include "menu_screens.h"
-#include "menu_state.h"
 #include "name_entry_rules.h"
-#include "object_list.h"
+#include "name_entry_steps.h"
 #include "online_scores.h"
 #include "online_scores_waiting.h"
 #include "score_table.h"
-#include "sound_table.h"
-#include "sprite_regions.h"
 #include "typed_letters.h"
 
 const char* const NameEntryPrompts[3] = {
@@ -27,14 +23,7 @@ const char* const NameEntryPrompts[3] = {
 
 namespace {
 
-constexpr int PlaqueWidth = 310;
-constexpr int PlaqueHeight = 158;
-
-void DrawPlaque() {
-  PictureHandle plaque = LoadPicture(nullptr, DataPath("plaque.bmp"), PlaqueWidth, PlaqueHeight);
-  DrawPicture(plaque, BackBufferSurface, 0, 0, 100, 250, PlaqueWidth, PlaqueHeight, false);
-  DeletePicture(plaque);
-}
+void DrawPlaque() { DrawNamePlaque(DataPath("plaque.bmp"), BackBufferSurface); }
 
 void TypeLetters(char* name) {
   if (!ScanTypedLetters()) {
@@ -55,35 +44,21 @@ void AcceptName(ScoreEntry& row) {
   ShowSubmittingScore();
   ShowFrame();
   SubmitOnlineScore(row.name, row.score);
-  ResetMusicTrack();
-  StartMusicTrack();
-  EnterMainMenu();
+  ReturnToTitle();
 }
 
 }  // namespace
 
 void EnterNameEntry() {
-  int row = InsertScore(Score);
-  if (row < 0) return;
-  NameEntryRow = row;
+  if (!TakeNameEntryRow()) return;
   DeletePicture(EpisodeBackgroundSurface);
   EpisodeBackgroundSurface = LoadPicture(nullptr, "pres.bmp", ScreenWidth, ScreenHeight);
-  FreeAllObjects();
-  NameEntryBlinkTimer = 0.0f;
-  EnterLatch = false;
-  GameState = StateNameEntry;
+  StartNameEntryState();
 }
 
 void UpdateNameEntry(uint32_t input) {
   DrawScreenPicture();
-  if (StepNameEntryBlink()) {
-    DrawPlaque();
-    DrawScoreTable(-1);
-    DrawSpriteRegion(RegionSpiral, 145, 273 + 16 * NameEntryRow);
-  } else {
-    DrawScoreTable(-1);
-  }
-  if (Language >= 0 && Language < 3) DrawFontString(240, 100, NameEntryPrompts[Language]);
+  DrawNameEntryTable(DrawPlaque);
 
   ScoreEntry& row = ScoreTable[NameEntryRow];
   TypeLetters(row.name);
