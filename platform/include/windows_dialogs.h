@@ -69,7 +69,8 @@ typedef struct tagProgramResource {
   size_t size;
 } ProgramResource;
 
-// Called once by the program before it asks for any resource; the table must outlive the program.
+// Called by the program before it asks for any resource; the table must outlive its use. An entry of a
+// type and id already registered replaces the earlier one.
 void RegisterProgramResources(const ProgramResource* resources, int count);
 
 // Runs the dialog until EndDialog and returns the value given to it, or -1 when it cannot be shown.

@@ -1,6 +1,7 @@
 // Registration and lookup of the resources a program compiles into itself (dialogs, bitmaps, icons).
 #include "win32/resources_registry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,10 +24,16 @@ const ProgramResource* FindProgramResource(LPCSTR type, LPCSTR name) {
   return nullptr;
 }
 
-void ForgetProgramResources() { Table().clear(); }
-
 }  // namespace platform
 
 void RegisterProgramResources(const ProgramResource* resources, int count) {
-  for (int i = 0; resources && i < count; ++i) Table().push_back(resources[i]);
+  for (int i = 0; resources && i < count; ++i) {
+    auto same = std::find_if(Table().begin(), Table().end(), [&](const ProgramResource& r) {
+      return r.type == resources[i].type && r.id == resources[i].id;
+    });
+    if (same != Table().end())
+      *same = resources[i];  // a later table replaces what an earlier one gave
+    else
+      Table().push_back(resources[i]);
+  }
 }

@@ -7,6 +7,5 @@ namespace platform {
 
 // The resource of that type (RT_*) whose id is the MAKEINTRESOURCE name; string names are never found.
 const ProgramResource* FindProgramResource(LPCSTR type, LPCSTR name);
-void ForgetProgramResources();
 
 }  // namespace platform

@@ -1,0 +1,44 @@
+// A running modal dialog: its window, its controls in pixels with their texts and check states, the
+// focused control and the result given to EndDialog.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <windows_dialogs.h>
+
+namespace platform {
+
+enum class ControlKind { PushButton, CheckBox, RadioButton, Text, Bitmap };
+
+struct DialogControl {
+  ControlKind kind = ControlKind::Text;
+  int id = -1;
+  DWORD style = 0;
+  RECT rect = {0, 0, 0, 0};  // client pixels
+  std::string text;
+  bool checked = false;
+  HBITMAP bitmap = nullptr;  // owned, for static pictures
+
+  bool IsButton() const {
+    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+  }
+};
+
+struct Dialog {
+  HWND window = nullptr;
+  DLGPROC proc = nullptr;
+  std::vector<DialogControl> controls;
+  int focus = -1;    // index of the focused control
+  int pressed = -1;  // control under a held mouse button
+  bool ended = false;
+  INT_PTR result = 0;
+  bool dirty = true;
+};
+
+// The running dialog of that window, or null.
+Dialog* FindDialog(HWND window);
+DialogControl* FindControl(HWND window, int id);
+void PaintDialog(Dialog& dialog);
+
+}  // namespace platform
