@@ -1,0 +1,89 @@
+// The library's start and end on the layer's one audio device, and the channel calls that take either a
+// sample play or a module.
+#include <algorithm>
+
+#include "bass/bass_library.h"
+
+namespace bass {
+
+Library& Lib() {
+  static Library library;
+  return library;
+}
+
+DWORD NextHandle(HandleKind kind) { return MakeHandle(kind, Lib().nextSerial++); }
+
+void SetGains(platform::MixVoice& voice, int volume, int pan) {
+  float gain = float(std::clamp(volume, 0, 100)) / 100.0f;
+  pan = std::clamp(pan, -100, 100);
+  voice.leftGain = gain * (pan > 0 ? float(100 - pan) / 100.0f : 1.0f);
+  voice.rightGain = gain * (pan < 0 ? float(100 + pan) / 100.0f : 1.0f);
+}
+
+namespace {
+
+// The play of a channel handle while it still holds its voice, or null for ended and stale handles.
+platform::MixVoice* VoiceOf(DWORD channel) {
+  auto c = Lib().channels.find(channel);
+  if (c == Lib().channels.end()) return nullptr;
+  Sample& sample = Lib().samples[c->second.sample];
+  if (sample.voiceChannel[c->second.voice] != channel) return nullptr;
+  platform::MixVoice* voice = sample.voices[c->second.voice].get();
+  return voice->playing ? voice : nullptr;
+}
+
+}  // namespace
+}  // namespace bass
+
+DWORD BASS_GetVersion(void) { return BASS_VERSION_NUMBER; }
+
+BOOL BASS_Init(int device, DWORD, DWORD, HWND) {
+  bass::Library& lib = bass::Lib();
+  if (lib.initialized || (device != -1 && device != 1)) return FALSE;
+  if (!platform::SoundMixer::Instance().OpenDevice()) return FALSE;
+  lib.initialized = true;
+  return TRUE;
+}
+
+BOOL BASS_Set3DFactors(float, float, float) { return bass::Lib().initialized ? TRUE : FALSE; }
+
+BOOL BASS_Start(void) { return bass::Lib().initialized ? TRUE : FALSE; }
+
+void BASS_Free(void) {
+  bass::Library& lib = bass::Lib();
+  if (!lib.initialized) return;
+  bass::FreeAllMusic();
+  {
+    platform::SoundMixer& mixer = platform::SoundMixer::Instance();
+    std::lock_guard<std::mutex> lock(mixer.Mutex());
+    for (auto& entry : lib.samples)
+      for (auto& voice : entry.second.voices) mixer.Remove(voice.get());
+  }
+  lib.samples.clear();
+  lib.channels.clear();
+  lib.initialized = false;
+  platform::SoundMixer::Instance().CloseDevice();
+}
+
+BOOL BASS_ChannelStop(DWORD handle) {
+  if (bass::KindOf(handle) == bass::HandleKind::Music) return bass::StopMusic(handle) ? TRUE : FALSE;
+  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  platform::MixVoice* voice = bass::VoiceOf(handle);
+  bass::Lib().channels.erase(handle);
+  if (!voice) return FALSE;
+  voice->playing = false;
+  return TRUE;
+}
+
+BOOL BASS_ChannelSetAttributes(DWORD handle, int frequency, int volume, int pan) {
+  if (bass::KindOf(handle) == bass::HandleKind::Music) return bass::SetMusicAttributes(handle, volume, pan) ? TRUE : FALSE;
+  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  platform::MixVoice* voice = bass::VoiceOf(handle);
+  if (!voice) return FALSE;
+  if (frequency >= 0) voice->frequency = DWORD(frequency);
+  bass::Channel& channel = bass::Lib().channels[handle];
+  if (volume >= 0) channel.volume = volume;
+  if (pan >= -100) channel.pan = pan;
+  bass::SetGains(*voice, channel.volume, channel.pan);
+  return TRUE;
+}

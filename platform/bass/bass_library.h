@@ -1,0 +1,49 @@
+// The sound library's state: handles of samples, channels and modules, and what each call of the
+// library shares with the others. Calls come from the game thread; modules render on a thread of their own.
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <bass.h>
+
+#include "directx/sound_mixer.h"
+
+namespace bass {
+
+enum class HandleKind : DWORD { None = 0, Sample = 1, Channel = 2, Music = 3 };
+inline DWORD MakeHandle(HandleKind kind, DWORD serial) { return DWORD(kind) << 28 | (serial & 0x0FFFFFFFu); }
+inline HandleKind KindOf(DWORD handle) { return HandleKind(handle >> 28); }
+
+struct Sample {
+  WAVEFORMATEX format = WAVEFORMATEX();
+  DWORD flags = 0;
+  std::vector<std::unique_ptr<platform::MixVoice>> voices;  // one per simultaneous play
+  std::vector<DWORD> voiceChannel;                          // the play each voice holds now
+};
+
+struct Channel {
+  DWORD sample = 0;
+  size_t voice = 0;
+  int volume = 100;
+  int pan = 0;
+};
+
+struct Library {
+  bool initialized = false;
+  DWORD nextSerial = 1;
+  std::map<DWORD, Sample> samples;
+  std::map<DWORD, Channel> channels;
+};
+
+Library& Lib();
+DWORD NextHandle(HandleKind kind);
+// Gains for volume 0..100 (linear) and pan -100..100 (the other side attenuated); call with the mixer locked.
+void SetGains(platform::MixVoice& voice, int volume, int pan);
+
+// Module music, in bass_music.cpp.
+bool StopMusic(DWORD music);
+bool SetMusicAttributes(DWORD music, int volume, int pan);
+void FreeAllMusic();
+
+}  // namespace bass

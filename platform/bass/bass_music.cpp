@@ -1,0 +1,197 @@
+// Module music: a module (IT, XM, S3M or MOD) rendered by DUMB into a ring that one looping mixer voice
+// plays; a refill thread keeps the ring ahead of the play position. Volume works through the voice's gains,
+// so a change is heard at once.
+#include <dumb.h>
+#include <string.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "bass/bass_library.h"
+#include "win32/resources_file_data.h"
+
+namespace bass {
+namespace {
+
+const size_t kMaxModuleBytes = size_t(64) << 20;
+const int kRingFrames = 16384;  // about a third of a second
+const int kGuardFrames = 1024;  // never written: the mixer may be reading there
+
+struct Music {
+  DUH* duh = nullptr;
+  DWORD flags = 0;
+  DUH_SIGRENDERER* renderer = nullptr;
+  platform::MixVoice voice;
+  int writePos = 0;
+  int volume = 100;
+  int pan = 0;
+};
+
+std::mutex musicMutex;  // the modules and their renderers, shared with the refill thread
+std::map<DWORD, std::unique_ptr<Music>> musics;
+std::thread refillThread;
+std::atomic<bool> refilling{false};
+
+DUH* ReadModule(const std::vector<uint8_t>& bytes) {
+  DUH* (*readers[])(DUMBFILE*) = {dumb_read_it, dumb_read_xm, dumb_read_s3m, dumb_read_mod};
+  for (auto reader : readers) {
+    DUMBFILE* file = dumbfile_open_memory(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    if (!file) return nullptr;
+    DUH* duh = reader(file);
+    dumbfile_close(file);
+    if (duh) return duh;
+  }
+  return nullptr;
+}
+
+// Renders frames of the module (silence after its end) and copies them into the ring at the write position.
+void Render(Music& m, int frames) {
+  std::vector<int16_t> pcm(size_t(frames) * 2, 0);
+  if (m.renderer) {
+    float delta = 65536.0f / float(platform::SoundMixer::Instance().DeviceRate());
+    duh_render(m.renderer, 16, 0, 1.0f, delta, frames, pcm.data());
+  }
+  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  for (int done = 0; done < frames;) {
+    int n = std::min(frames - done, kRingFrames - m.writePos);
+    memcpy(m.voice.data.data() + size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
+    done += n;
+    m.writePos = (m.writePos + n) % kRingFrames;
+  }
+}
+
+void TopUp(Music& m) {
+  int play;
+  {
+    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+    if (!m.voice.playing) return;
+    play = int(m.voice.frame);
+  }
+  int ahead = (m.writePos - play + kRingFrames) % kRingFrames;
+  int wanted = kRingFrames - kGuardFrames - ahead;
+  if (wanted > 0) Render(m, wanted);
+}
+
+void RefillLoop() {
+  while (refilling) {
+    {
+      std::lock_guard<std::mutex> lock(musicMutex);
+      for (auto& entry : musics) TopUp(*entry.second);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+Music* Find(DWORD handle) {
+  auto found = musics.find(handle);
+  return found == musics.end() ? nullptr : found->second.get();
+}
+
+}  // namespace
+
+bool StopMusic(DWORD handle) {
+  std::lock_guard<std::mutex> guard(musicMutex);
+  Music* m = Find(handle);
+  if (!m) return false;
+  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  bool was = m->voice.playing;
+  m->voice.playing = false;
+  return was;
+}
+
+bool SetMusicAttributes(DWORD handle, int volume, int pan) {
+  std::lock_guard<std::mutex> guard(musicMutex);
+  Music* m = Find(handle);
+  if (!m) return false;
+  if (volume >= 0) m->volume = volume;
+  if (pan >= -100) m->pan = pan;
+  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  SetGains(m->voice, m->volume, m->pan);
+  return true;
+}
+
+void FreeAllMusic() {
+  refilling = false;
+  if (refillThread.joinable()) refillThread.join();
+  std::lock_guard<std::mutex> guard(musicMutex);
+  {
+    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+    for (auto& entry : musics) platform::SoundMixer::Instance().Remove(&entry.second->voice);
+  }
+  for (auto& entry : musics) {
+    if (entry.second->renderer) duh_end_sigrenderer(entry.second->renderer);
+    unload_duh(entry.second->duh);
+  }
+  musics.clear();
+}
+
+}  // namespace bass
+
+HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags) {
+  if (!bass::Lib().initialized || !file) return 0;
+  std::vector<uint8_t> bytes;
+  if (memory) {
+    if (length == 0) return 0;
+    const uint8_t* start = static_cast<const uint8_t*>(file) + offset;
+    bytes.assign(start, start + length);
+  } else if (!platform::ReadWindowsFile(static_cast<const char*>(file), bass::kMaxModuleBytes, &bytes) ||
+             offset > bytes.size()) {
+    return 0;
+  } else {
+    size_t end = length ? std::min(bytes.size(), size_t(offset) + length) : bytes.size();
+    bytes = std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + ptrdiff_t(end));
+  }
+  DUH* duh = bass::ReadModule(bytes);
+  if (!duh) return 0;
+  auto music = std::make_unique<bass::Music>();
+  music->duh = duh;
+  music->flags = flags;
+  WAVEFORMATEX& f = music->voice.format;
+  f.wFormatTag = WAVE_FORMAT_PCM;
+  f.nChannels = 2;
+  f.wBitsPerSample = 16;
+  f.nBlockAlign = 4;
+  f.nSamplesPerSec = DWORD(platform::SoundMixer::Instance().DeviceRate());
+  f.nAvgBytesPerSec = f.nSamplesPerSec * 4;
+  music->voice.data.assign(size_t(bass::kRingFrames) * 4, 0);
+  music->voice.looping = true;
+  DWORD handle = bass::NextHandle(bass::HandleKind::Music);
+  std::lock_guard<std::mutex> guard(bass::musicMutex);
+  {
+    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+    platform::SoundMixer::Instance().Add(&music->voice);
+  }
+  bass::musics[handle] = std::move(music);
+  if (!bass::refilling) {
+    bass::refilling = true;
+    bass::refillThread = std::thread(bass::RefillLoop);
+  }
+  return handle;
+}
+
+BOOL BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
+  std::lock_guard<std::mutex> guard(bass::musicMutex);
+  bass::Music* m = bass::Find(handle);
+  if (!m) return FALSE;
+  DUMB_IT_SIGDATA* data = duh_get_it_sigdata(m->duh);
+  if (!data || pos >= DWORD(dumb_it_sd_get_n_orders(data))) return FALSE;
+  DUH_SIGRENDERER* renderer = dumb_it_start_at_order(m->duh, 2, int(pos));
+  if (!renderer) return FALSE;
+  // Without the loop flag the module ends where its own jumps would take it back.
+  if (!(m->flags & BASS_MUSIC_LOOP))
+    dumb_it_set_loop_callback(duh_get_it_sigrenderer(renderer), dumb_it_callback_terminate, nullptr);
+  if (m->renderer) duh_end_sigrenderer(m->renderer);
+  m->renderer = renderer;
+  {
+    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+    m->voice.playing = false;
+    m->voice.frame = 0;
+    bass::SetGains(m->voice, m->volume, m->pan);
+  }
+  m->writePos = 0;
+  bass::Render(*m, bass::kRingFrames - bass::kGuardFrames);
+  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  m->voice.playing = true;
+  return TRUE;
+}
