@@ -5,19 +5,6 @@
 
 namespace platform {
 
-HRESULT DdrawClipper::QueryInterface(REFIID, LPVOID* object) {
-  if (object) *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG DdrawClipper::AddRef() { return ++refs; }
-
-ULONG DdrawClipper::Release() {
-  ULONG left = --refs;
-  if (left == 0) delete this;
-  return left;
-}
-
 HRESULT DdrawClipper::GetHWnd(HWND* out) {
   if (!out) return DDERR_INVALIDPARAMS;
   *out = window;

@@ -2,13 +2,12 @@
 #pragma once
 #include <ddraw.h>
 
+#include "directx/ddraw_com_object.h"
+
 namespace platform {
 
-class DdrawClipper final : public IDirectDrawClipper {
+class DdrawClipper final : public ComObject<DdrawClipper, IDirectDrawClipper> {
  public:
-  HRESULT QueryInterface(REFIID iid, LPVOID* object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
   HRESULT GetHWnd(HWND* window) override;
   HRESULT SetHWnd(DWORD flags, HWND window) override;
 
@@ -17,7 +16,6 @@ class DdrawClipper final : public IDirectDrawClipper {
   bool ClipRect(RECT* rect) const;
 
  private:
-  ULONG refs = 1;
   HWND window = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "directx/ddraw_clipper.h"
+#include "directx/ddraw_com_object.h"
 #include "directx/ddraw_session.h"
 #include "directx/ddraw_surface.h"
 #include "win32/virtual_display.h"
@@ -62,24 +63,14 @@ void LeaveExclusive(DdrawSession& session) {
   session.displayLost = false;
 }
 
-class DirectDraw final : public IDirectDraw {
+class DirectDraw final : public ComObject<DirectDraw, IDirectDraw> {
  public:
-  HRESULT QueryInterface(REFIID, LPVOID* object) override {
-    if (object) *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++refs; }
-  ULONG Release() override {
-    ULONG left = --refs;
-    if (left == 0) {
-      DdrawSession& session = Session();
-      if (session.modeSet) ChangeDisplaySettingsA(nullptr, 0);
-      LeaveExclusive(session);
-      session.window = nullptr;
-      session.modeSet = false;
-      delete this;
-    }
-    return left;
+  ~DirectDraw() {
+    DdrawSession& session = Session();
+    if (session.modeSet) ChangeDisplaySettingsA(nullptr, 0);
+    LeaveExclusive(session);
+    session.window = nullptr;
+    session.modeSet = false;
   }
 
   HRESULT CreateClipper(DWORD, LPDIRECTDRAWCLIPPER* clipper, LPUNKNOWN) override {
@@ -192,9 +183,6 @@ class DirectDraw final : public IDirectDraw {
     SleepUntil(NextVerticalBlank(VblankClock::now()));
     return DD_OK;
   }
-
- private:
-  ULONG refs = 1;
 };
 
 }  // namespace

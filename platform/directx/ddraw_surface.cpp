@@ -38,19 +38,6 @@ DdrawSurface::~DdrawSurface() {
   if (backBuffer) backBuffer->Release();
 }
 
-HRESULT DdrawSurface::QueryInterface(REFIID, LPVOID* object) {
-  if (object) *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG DdrawSurface::AddRef() { return ++refs; }
-
-ULONG DdrawSurface::Release() {
-  ULONG left = --refs;
-  if (left == 0) delete this;
-  return left;
-}
-
 void DdrawSurface::AttachBackBuffer(DdrawSurface* back) {
   backBuffer = back;
   back->caps |= DDSCAPS_BACKBUFFER;

@@ -7,20 +7,18 @@
 
 #include <ddraw.h>
 
+#include "directx/ddraw_com_object.h"
 #include "win32/gdi_device_context.h"
 
 namespace platform {
 
 class DdrawClipper;
 
-class DdrawSurface final : public IDirectDrawSurface {
+class DdrawSurface final : public ComObject<DdrawSurface, IDirectDrawSurface> {
  public:
   // Fails (null) when the memory budget refuses it; caps as asked, memory placement already decided.
   static DdrawSurface* Create(int width, int height, int bitsPerPixel, DWORD caps);
 
-  HRESULT QueryInterface(REFIID iid, LPVOID* object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
   HRESULT Blt(LPRECT destRect, LPDIRECTDRAWSURFACE source, LPRECT sourceRect, DWORD flags, LPDDBLTFX fx) override;
   HRESULT BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE source, LPRECT sourceRect, DWORD flags) override;
   HRESULT Flip(LPDIRECTDRAWSURFACE target, DWORD flags) override;
@@ -44,14 +42,14 @@ class DdrawSurface final : public IDirectDrawSurface {
   const PixelView& Pixels() const { return view; }
   DWORD Caps() const { return caps; }
 
+  ~DdrawSurface();
+
  private:
   DdrawSurface(int width, int height, int bitsPerPixel, DWORD caps, bool videoMemory);
-  ~DdrawSurface();
   bool Busy() const { return locked || dc.view.bits != nullptr; }
   HRESULT BlitFrom(DdrawSurface* source, RECT dest, RECT from, bool keyed, bool clip);
   void Changed();  // a windowed primary shows what was drawn into it
 
-  ULONG refs = 1;
   DWORD caps;
   bool videoMemory;
   std::vector<uint32_t> memory;

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "directx/ddraw_com_object.h"
 #include "directx/dinput_key_codes.h"
 #include "win32/key_state.h"
 #include "win32/message_queue.h"
@@ -22,23 +23,10 @@ namespace {
 
 bool SameGuid(const GUID& a, const GUID& b) { return memcmp(&a, &b, sizeof(GUID)) == 0; }
 
-class InputDevice final : public IDirectInputDevice {
+class InputDevice final : public ComObject<InputDevice, IDirectInputDevice> {
  public:
   explicit InputDevice(bool isKeyboard) : keyboard(isKeyboard) {}
-
-  HRESULT QueryInterface(REFIID, LPVOID* object) override {
-    if (object) *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++refs; }
-  ULONG Release() override {
-    ULONG left = --refs;
-    if (left == 0) {
-      Unacquire();
-      delete this;
-    }
-    return left;
-  }
+  ~InputDevice() { Unacquire(); }
 
   HRESULT SetCooperativeLevel(HWND w, DWORD flags) override {
     bool oneAccess = !(flags & DISCL_EXCLUSIVE) != !(flags & DISCL_NONEXCLUSIVE);
@@ -113,7 +101,6 @@ class InputDevice final : public IDirectInputDevice {
   }
 
  private:
-  ULONG refs = 1;
   bool keyboard;
   HWND window = nullptr;
   DWORD level = DISCL_NONEXCLUSIVE | DISCL_BACKGROUND;
@@ -121,19 +108,8 @@ class InputDevice final : public IDirectInputDevice {
   bool acquired = false;
 };
 
-class DirectInput final : public IDirectInput {
+class DirectInput final : public ComObject<DirectInput, IDirectInput> {
  public:
-  HRESULT QueryInterface(REFIID, LPVOID* object) override {
-    if (object) *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++refs; }
-  ULONG Release() override {
-    ULONG left = --refs;
-    if (left == 0) delete this;
-    return left;
-  }
-
   HRESULT CreateDevice(REFGUID device, LPDIRECTINPUTDEVICE* created, LPUNKNOWN outer) override {
     if (!created) return DIERR_INVALIDPARAM;
     *created = nullptr;
@@ -146,9 +122,6 @@ class DirectInput final : public IDirectInput {
       return DIERR_DEVICENOTREG;
     return DI_OK;
   }
-
- private:
-  ULONG refs = 1;
 };
 
 }  // namespace

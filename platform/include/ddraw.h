@@ -1,20 +1,7 @@
 // DirectDraw with its version-1 interfaces: software surfaces in the display's format, flip chains,
 // blits with colour keys and fills, locks, device contexts on surfaces, clippers and lost surfaces.
 #pragma once
-#include "win_types.h"
-
-#ifndef QUARVEL_IUNKNOWN_DECLARED
-#define QUARVEL_IUNKNOWN_DECLARED
-struct IUnknown {
-  virtual HRESULT QueryInterface(REFIID iid, LPVOID* object) = 0;
-  virtual ULONG AddRef() = 0;
-  virtual ULONG Release() = 0;
-
- protected:
-  ~IUnknown() = default;  // objects die through Release only
-};
-typedef IUnknown* LPUNKNOWN;
-#endif
+#include "unknwn.h"
 
 #define MAKE_DDHRESULT(code) ((HRESULT)(0x88760000u | (code)))
 #define DD_OK ((HRESULT)0)

@@ -1,20 +1,7 @@
 // DirectInput version 5, keyboard and mouse: devices read the layer's own key and button state, so they
 // agree with the window's messages; foreground devices lose acquisition when the window loses focus.
 #pragma once
-#include "win_types.h"
-
-#ifndef QUARVEL_IUNKNOWN_DECLARED
-#define QUARVEL_IUNKNOWN_DECLARED
-struct IUnknown {
-  virtual HRESULT QueryInterface(REFIID iid, LPVOID* object) = 0;
-  virtual ULONG AddRef() = 0;
-  virtual ULONG Release() = 0;
-
- protected:
-  ~IUnknown() = default;  // objects die through Release only
-};
-typedef IUnknown* LPUNKNOWN;
-#endif
+#include "unknwn.h"
 
 #define DIRECTINPUT_VERSION 0x0500
 
