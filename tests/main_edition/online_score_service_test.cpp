@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "score_server.h"
 #include "score_table.h"
 #include "wininet_hooks.h"
+
+// Rows print as "NAME score" in failure messages.
+void PrintTo(const ServiceRow& row, std::ostream* out) { *out << row.name << ' ' << row.score; }
 
 namespace {
 
