@@ -82,8 +82,9 @@ void MarkShown(HWND w) {
   SDL_RestoreWindow(w->sdl);
   ApplyGeometry(w);
   SDL_RaiseWindow(w->sdl);
-  // Without a window manager nobody hands out focus: a shown window is the active one.
-  if (platform::IsHeadless()) platform::SetForeground(w);
+  // Showing a window of a program that has none active makes it the active one, as on Windows; the
+  // window manager's focus events follow. Without one nobody hands out focus at all.
+  if (platform::IsHeadless() || !foregroundWindow) platform::SetForeground(w);
 }
 
 }  // namespace
