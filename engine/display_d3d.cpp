@@ -4,17 +4,15 @@
 #include <cstring>
 
 #include "display_d3d.h"
+#include "display_window.h"
 #include "engine_clock.h"
+#include "frame_pacing.h"
 #include "graphic_d3d.h"
 #include "user_input.h"
 
 namespace {
 
 const char ClassName[] = "VXE Direct3D window";
-constexpr DWORD WindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD FullScreenStyle = WS_POPUP | WS_VISIBLE;
-constexpr DWORD ChildStyle = WS_POPUP | WS_CHILD | WS_VISIBLE;
-constexpr int ProgramIcon = 160;
 
 // Set while z-buffer formats are enumerated.
 bool zFormatFound = false;
@@ -58,10 +56,6 @@ KDisplayD3D::~KDisplayD3D() {
   if (window) DestroyWindow(window);
 }
 
-POINT KDisplayD3D::CentredOrigin(int windowWidth, int windowHeight) {
-  return {(GetSystemMetrics(SM_CXSCREEN) - windowWidth) / 2, (GetSystemMetrics(SM_CYSCREEN) - windowHeight) / 2};
-}
-
 bool KDisplayD3D::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t openDepth, bool windowed,
                               const char* title) {
   width = openWidth;
@@ -74,27 +68,13 @@ bool KDisplayD3D::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t ope
 bool KDisplayD3D::CreateDisplayWindow(int16_t windowWidth, int16_t windowHeight, int16_t windowDepth,
                                       const char* title) {
   if (windowDepth != -1) ChangeDisplayMode(-1, -1, windowDepth);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(ProgramIcon));
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  windowClass.lpszClassName = ClassName;
-  RegisterClassA(&windowClass);  // a second display finds the class already there
-  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-
-  const DWORD style = parentWindow ? ChildStyle : (fullScreen ? FullScreenStyle : WindowedStyle);
-  RECT rect = {0, 0, windowWidth, windowHeight};
-  AdjustWindowRect(&rect, style, FALSE);
+  RegisterDisplayClass(ClassName, WindowProc);
   if (parentWindow) {
-    window = CreateWindowExA(0, ClassName, title, style, 0, 0, windowWidth, windowHeight, parentWindow, nullptr,
-                             instance, nullptr);
+    window = CreateWindowExA(0, ClassName, title, DisplayChildStyle, 0, 0, windowWidth, windowHeight, parentWindow,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
   } else {
-    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    const POINT origin = CentredOrigin(w, h);
-    window = CreateWindowExA(0, ClassName, title, style, origin.x, origin.y, w, h, nullptr, nullptr, instance, nullptr);
+    window = CreateCentredWindow(ClassName, title, fullScreen ? DisplayFullScreenStyle : DisplayWindowedStyle,
+                                 windowWidth, windowHeight);
   }
   if (!window) return false;
   SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -105,22 +85,7 @@ bool KDisplayD3D::CreateDisplayWindow(int16_t windowWidth, int16_t windowHeight,
 }
 
 bool KDisplayD3D::ChangeDisplayMode(int16_t modeWidth, int16_t modeHeight, int16_t modeDepth) {
-  if (modeDepth <= 0) modeDepth = 16;
-  if (!ownModeSet) EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
-  DEVMODEA request = {};
-  request.dmSize = 156;
-  request.dmBitsPerPel = DWORD(modeDepth);
-  request.dmPelsWidth = DWORD(int32_t(modeWidth));
-  request.dmPelsHeight = DWORD(int32_t(modeHeight));
-  const bool sized = modeWidth > 0 && modeHeight > 0;
-  request.dmFields = DM_BITSPERPEL | DM_DISPLAYFREQUENCY | (sized ? DM_PELSWIDTH | DM_PELSHEIGHT : 0);
-  request.dmDisplayFrequency = sized ? 75 : savedMode.dmDisplayFrequency;
-  if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) {
-    request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
-    if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return false;
-  }
-  ownModeSet = true;
-  return true;
+  return modeSwitch.Change(modeWidth, modeHeight, modeDepth, false);
 }
 
 bool KDisplayD3D::MakeDirectDraw() {
@@ -259,18 +224,10 @@ bool KDisplayD3D::SetFullScreen(bool on) {
   fullScreen = on;
   if (!on && window && directDraw) {
     directDraw->RestoreDisplayMode();
-    RECT rect = {0, 0, width, height};
-    AdjustWindowRect(&rect, WindowedStyle, FALSE);
-    SetWindowLongA(window, GWL_STYLE, LONG_PTR(WindowedStyle));
-    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    const POINT origin = CentredOrigin(w, h);
-    MoveWindow(window, origin.x, origin.y, w, h, TRUE);
-    UpdateWindow(window);
+    MoveToWindowedStyle(window, width, height);
     if (CreateWindowedSurfaces()) CreateDevice();
   } else if (on && window) {
-    SetWindowLongA(window, GWL_STYLE, LONG_PTR(FullScreenStyle));
-    MoveWindow(window, 0, 0, width, height, TRUE);
-    UpdateWindow(window);
+    MoveToFullScreenStyle(window, width, height);
     if (CreateFullScreenSurfaces()) CreateDevice();
   }
   return fullScreen;
@@ -286,17 +243,7 @@ void KDisplayD3D::SetBackgroundColor(float r, float g, float b, float a) {
 }
 
 void KDisplayD3D::SetFrameRateCap(int framesPerSecond) {
-  frameCapMs = framesPerSecond > 0 ? 1000 / framesPerSecond : (framesPerSecond == 0 ? 0 : -1);
+  frameCapMs = FrameCapFromRate(framesPerSecond);
 }
 
-void KDisplayD3D::ListDisplayModes(DisplayModeCallback callback) {
-  static DisplayModeInfo record;
-  if (!callback) return;
-  DEVMODEA mode = {};
-  mode.dmSize = 156;
-  for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &mode); ++index) {
-    record = {int32_t(mode.dmPelsWidth), int32_t(mode.dmPelsHeight), int32_t(mode.dmBitsPerPel),
-              int32_t(mode.dmDisplayFrequency)};
-    if (!callback(&record)) return;
-  }
-}
+void KDisplayD3D::ListDisplayModes(DisplayModeCallback callback) { ListEnumeratedDisplayModes(callback); }

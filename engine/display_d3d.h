@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "display.h"
+#include "display_modes.h"
 
 class KDisplayD3D : public KDisplay {
  public:
@@ -64,10 +65,8 @@ class KDisplayD3D : public KDisplay {
   void ReleaseDevice();
   // Depth buffer, back buffer (only when it is the display's own) and primary.
   void ReleaseSurfaces();
-  void TakeScreenshotOnKeys();
-  static POINT CentredOrigin(int windowWidth, int windowHeight);
 
-  DEVMODEA savedMode = {};
+  DisplayModeSwitch modeSwitch;
   bool softwarePointer = false;
   HWND parentWindow = nullptr;
   HWND window = nullptr;
@@ -86,6 +85,5 @@ class KDisplayD3D : public KDisplay {
   bool fullScreen = false;
   int16_t width = 0, height = 0, depth = 0;
   bool closeRequested = false;
-  bool ownModeSet = false;
   bool backBufferOwned = false;  // windowed: made by the display; full screen: part of the flip chain
 };

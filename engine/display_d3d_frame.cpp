@@ -1,15 +1,15 @@
 // KDisplayD3D frames and messages: the view from the matrix helpers, the fade overlay, presenting by flip or
 // blit with the frame cap, the z-buffer scissor, the window procedure, the message pump with its wait while
 // minimised and the rebuild after lost surfaces, and screen images.
-#include <cstdio>
 #include <cstdlib>
 
-#include "app_folder.h"
 #include "display_d3d.h"
+#include "display_window.h"
 #include "engine_clock.h"
-#include "engine_messages.h"
+#include "frame_pacing.h"
 #include "graphic_d3d.h"
 #include "matrix.h"
+#include "screenshot_keys.h"
 #include "user_input.h"
 #include "ximage.h"
 
@@ -17,9 +17,6 @@ namespace {
 
 uint32_t lastPresentTime = 0;
 int screenshotCounter = 0;
-char screenshotName[260];
-
-constexpr KeyCode LeftShiftKey = 5, PrintScreenKey = 97;
 
 D3DMATRIX* AsD3D(KMatrix& m) { return reinterpret_cast<D3DMATRIX*>(m.m); }
 
@@ -101,24 +98,8 @@ void KDisplayD3D::PresentFrame(bool waitWhileInactive, bool resetView) {
   if (resetView) ResetView();
   PumpMessages();
   if (device) device->BeginScene();
-  // The cap polls the clock without sleeping, as the OpenGL display does.
-  if (frameCapMs > 0 && uint32_t(t0 - lastPresentTime) <= uint32_t(frameCapMs)) {
-    while (uint32_t(KClock::GetGameTime() - lastPresentTime) < uint32_t(frameCapMs)) {
-    }
-  }
-  lastPresentTime = KClock::GetGameTime();
-  if (waitWhileInactive && GetForegroundWindow() != window) {
-    MSG msg;
-    while (IsWindow(window) && GetForegroundWindow() != window) {
-      const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-      if (got == -1) break;
-      if (got) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-    }
-    KClock::Resync();
-  }
+  EndPresentWithinCap(lastPresentTime, frameCapMs, t0);
+  if (waitWhileInactive) WaitWhileInBackground(window);
 }
 
 void KDisplayD3D::SetScissor(int x1, int y1, int x2, int y2) {
@@ -134,15 +115,8 @@ void KDisplayD3D::SetScissor(int x1, int y1, int x2, int y2) {
 
 LRESULT CALLBACK KDisplayD3D::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   KDisplayD3D* display = reinterpret_cast<KDisplayD3D*>(GetWindowLongA(window, GWL_USERDATA));
-  if (display) {
-    const EngineMessageContext context = {display->messageFilter,
-                                          display->eventHandler,
-                                          KUserInput::GetMouseX(),
-                                          KUserInput::GetMouseY(),
-                                          KUserInput::KeyCodeFromVirtualKey,
-                                          KUserInput::SetWheelDelta};
-    if (!PassMessageToProgram(context, window, message, wParam, lParam)) return 0;
-  }
+  if (display && !PassToProgram(display->messageFilter, display->eventHandler, window, message, wParam, lParam))
+    return 0;
   switch (message) {
     case WM_CLOSE:
     case WM_DESTROY:
@@ -157,34 +131,12 @@ LRESULT CALLBACK KDisplayD3D::WindowProc(HWND window, UINT message, WPARAM wPara
   }
 }
 
-// Left Shift with Print Screen (not F12 on this display) writes the next "screenshot%d.tga".
-void KDisplayD3D::TakeScreenshotOnKeys() {
-  if (!KUserInput::IsKeyDown(LeftShiftKey) || !KUserInput::IsKeyDown(PrintScreenKey)) return;
-  ++screenshotCounter;
-  std::snprintf(screenshotName, sizeof screenshotName, "screenshot%d.tga", screenshotCounter);
-  SaveScreenImage(MakeAppPath(screenshotName), 2, 0, 0);
-  KUserInput::WaitKeyRelease(PrintScreenKey);
-  KUserInput::WaitKeyRelease(LeftShiftKey);
-}
-
+// The screenshot keys (Left Shift with Print Screen; not F12 on this display), at most one message, the wait
+// while minimised, then the rebuild after a lost primary.
 void KDisplayD3D::PumpMessages() {
-  TakeScreenshotOnKeys();
-  MSG msg;
-  if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-  if (IsWindow(window) && IsIconic(window)) {
-    while (IsWindow(window) && IsIconic(window)) {
-      const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-      if (got == -1) break;
-      if (got) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-    }
-    KClock::Resync();
-  }
+  TakeScreenshotOnKeys(*this, screenshotCounter, false);
+  DispatchOneMessage();
+  WaitWhileMinimised(window);
   if (primarySurface && primarySurface->IsLost() == DDERR_SURFACELOST && !closeRequested) {
     ReleaseDevice();
     ReleaseSurfaces();

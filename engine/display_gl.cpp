@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_folder.h"
+#include "display_window.h"
 #include "engine_clock.h"
 #include "graphic_gl.h"
 #include "user_input.h"
@@ -17,10 +18,6 @@ PFNWGLSWAPINTERVALEXTPROC KDisplayGL::SwapIntervalEXT = nullptr;
 namespace {
 
 const char ClassName[] = "VXE windowTitle";
-constexpr DWORD WindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD FullScreenStyle = WS_POPUP | WS_VISIBLE;
-constexpr DWORD ChildStyle = WS_POPUP | WS_CHILD | WS_VISIBLE;
-constexpr int ProgramIcon = 160;
 
 // A lower-case copy of a GL string, at most 2047 characters; empty when there is none.
 std::string LowerGlString(GLenum name) {
@@ -50,10 +47,6 @@ KDisplayGL::~KDisplayGL() {
   closeRequested = true;
 }
 
-POINT KDisplayGL::CentredOrigin(int windowWidth, int windowHeight) {
-  return {(GetSystemMetrics(SM_CXSCREEN) - windowWidth) / 2, (GetSystemMetrics(SM_CYSCREEN) - windowHeight) / 2};
-}
-
 bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t openDepth, bool windowed,
                              const char* title) {
   closeRequested = false;
@@ -65,36 +58,21 @@ bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t open
   if (windowed) {
     fullScreen = false;
     if (depth != -1) ChangeDisplayMode(-1, -1, depth);
-    style = WindowedStyle;
+    style = DisplayWindowedStyle;
   } else {
     fullScreen = true;
     ChangeDisplayMode(width, height, depth);
-    style = FullScreenStyle;
+    style = DisplayFullScreenStyle;
   }
 
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(ProgramIcon));
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  windowClass.lpszClassName = ClassName;
-  RegisterClassA(&windowClass);  // a second open finds the class already there
-  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-
-  RECT rect = {0, 0, width, height};
-  AdjustWindowRect(&rect, style, FALSE);
-  const int windowWidth = rect.right - rect.left, windowHeight = rect.bottom - rect.top;
+  RegisterDisplayClass(ClassName, WindowProc);
   if (parentWindow) {
     RECT client = {};
     GetClientRect(parentWindow, &client);
-    window = CreateWindowExA(0, ClassName, title, ChildStyle, 0, 0, client.right, client.bottom, parentWindow, nullptr,
-                             instance, nullptr);
+    window = CreateWindowExA(0, ClassName, title, DisplayChildStyle, 0, 0, client.right, client.bottom, parentWindow,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
   } else {
-    const POINT origin = CentredOrigin(windowWidth, windowHeight);
-    window = CreateWindowExA(0, ClassName, title, style, origin.x, origin.y, windowWidth, windowHeight, nullptr,
-                             nullptr, instance, nullptr);
+    window = CreateCentredWindow(ClassName, title, style, width, height);
   }
   if (!window) return false;
 
@@ -133,36 +111,10 @@ bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t open
 }
 
 bool KDisplayGL::ChangeDisplayMode(int16_t modeWidth, int16_t modeHeight, int16_t modeDepth) {
-  if (modeDepth <= 0) modeDepth = 16;
-  // While a mode of ours is in force (the activation that follows opening sets it again), the mode in use is
-  // ours: keep the one saved before, so that RestoreDisplayMode still brings the desktop back.
-  if (!ownModeSet) EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
-  DEVMODEA request = {};
-  request.dmSize = 156;
-  request.dmBitsPerPel = DWORD(modeDepth);
-  // Without a size only the colour depth changes; the sizes given still travel in the request.
-  request.dmPelsWidth = DWORD(int32_t(modeWidth));
-  request.dmPelsHeight = DWORD(int32_t(modeHeight));
-  if (modeWidth > 0 && modeHeight > 0) {
-    request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
-    request.dmDisplayFrequency = 75;
-  } else {
-    request.dmFields = DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
-    request.dmDisplayFrequency = savedMode.dmDisplayFrequency;
-  }
-  if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) {
-    if (!ownModeSet) EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
-    request.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
-    if (ChangeDisplaySettingsA(&request, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return false;
-  }
-  ownModeSet = true;
-  return true;
+  return modeSwitch.Change(modeWidth, modeHeight, modeDepth, true);
 }
 
-void KDisplayGL::RestoreDisplayMode() {
-  ChangeDisplaySettingsA(&savedMode, CDS_FULLSCREEN);
-  ownModeSet = false;
-}
+void KDisplayGL::RestoreDisplayMode() { modeSwitch.Restore(); }
 
 int KDisplayGL::SetupPixelFormat(HDC dc, int colourBits) {
   PIXELFORMATDESCRIPTOR descriptor = {};
@@ -192,20 +144,13 @@ bool KDisplayGL::CreateRenderContext(int colourBits) {
 
 bool KDisplayGL::SetFullScreen(bool on) {
   if (on == fullScreen || !window) return fullScreen;
-  RECT rect = {0, 0, width, height};
   if (!on) {
     RestoreDisplayMode();
-    AdjustWindowRect(&rect, WindowedStyle, FALSE);
-    SetWindowLongA(window, GWL_STYLE, LONG_PTR(WindowedStyle));
-    const int windowWidth = rect.right - rect.left, windowHeight = rect.bottom - rect.top;
-    const POINT origin = CentredOrigin(windowWidth, windowHeight);
-    MoveWindow(window, origin.x, origin.y, windowWidth, windowHeight, TRUE);
+    MoveToWindowedStyle(window, width, height);
   } else {
     ChangeDisplayMode(width, height, depth);
-    SetWindowLongA(window, GWL_STYLE, LONG_PTR(FullScreenStyle));
-    MoveWindow(window, 0, 0, width, height, TRUE);
+    MoveToFullScreenStyle(window, width, height);
   }
-  UpdateWindow(window);
   fullScreen = on;
   return fullScreen;
 }
@@ -238,14 +183,4 @@ void KDisplayGL::SetScissor(int x1, int y1, int x2, int y2) {
   glEnable(GL_SCISSOR_TEST);
 }
 
-void KDisplayGL::ListDisplayModes(DisplayModeCallback callback) {
-  static DisplayModeInfo record;
-  if (!callback) return;
-  DEVMODEA mode = {};
-  mode.dmSize = 156;
-  for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &mode); ++index) {
-    record = {int32_t(mode.dmPelsWidth), int32_t(mode.dmPelsHeight), int32_t(mode.dmBitsPerPel),
-              int32_t(mode.dmDisplayFrequency)};
-    if (!callback(&record)) return;
-  }
-}
+void KDisplayGL::ListDisplayModes(DisplayModeCallback callback) { ListEnumeratedDisplayModes(callback); }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "display.h"
+#include "display_modes.h"
 
 class KDisplayGL : public KDisplay {
  public:
@@ -56,13 +57,9 @@ class KDisplayGL : public KDisplay {
   bool IsFullScreen() const { return fullScreen; }
 
  private:
-  void TakeScreenshotOnKeys();
-  // Where a window of the given size stands centred on the screen.
-  static POINT CentredOrigin(int windowWidth, int windowHeight);
-
   HWND parentWindow = nullptr;
   float backgroundColour[4] = {0, 0, 0, 0};
-  DEVMODEA savedMode = {};
+  DisplayModeSwitch modeSwitch;
   HGLRC renderContext = nullptr;
   HDC deviceContext = nullptr;
   HWND window = nullptr;
@@ -79,5 +76,4 @@ class KDisplayGL : public KDisplay {
   float fadeLevel = 1.0f;
   bool closeRequested = false;
   bool softwarePointer = false;
-  bool ownModeSet = false;  // a ChangeDisplayMode succeeded and no RestoreDisplayMode followed
 };

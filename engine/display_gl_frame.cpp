@@ -4,6 +4,7 @@
 
 #include "display_gl.h"
 #include "engine_clock.h"
+#include "frame_pacing.h"
 #include "graphic_gl.h"
 #include "user_input.h"
 
@@ -59,14 +60,8 @@ void KDisplayGL::DrawFadeOverlay() {
 }
 
 void KDisplayGL::SetFrameRateCap(int framesPerSecond) {
-  if (framesPerSecond > 0) {
-    frameCapMs = 1000 / framesPerSecond;
-  } else if (framesPerSecond == 0) {
-    frameCapMs = 0;
-  } else {
-    frameCapMs = -1;
-    if (hasSwapControl && SwapIntervalEXT) SwapIntervalEXT(0);
-  }
+  frameCapMs = FrameCapFromRate(framesPerSecond);
+  if (frameCapMs < 0 && hasSwapControl && SwapIntervalEXT) SwapIntervalEXT(0);
 }
 
 void KDisplayGL::PresentFrame(bool waitWhileInactive, bool resetView) {
@@ -80,22 +75,6 @@ void KDisplayGL::PresentFrame(bool waitWhileInactive, bool resetView) {
   SwapBuffers(deviceContext);
   if (resetView) ResetView();
   PumpMessages();
-  // The cap polls the clock without sleeping, for a precision of about a millisecond.
-  if (frameCapMs > 0 && uint32_t(t0 - lastPresentTime) <= uint32_t(frameCapMs)) {
-    while (uint32_t(KClock::GetGameTime() - lastPresentTime) < uint32_t(frameCapMs)) {
-    }
-  }
-  lastPresentTime = KClock::GetGameTime();
-  if (waitWhileInactive && GetForegroundWindow() != window) {
-    MSG msg;
-    while (IsWindow(window) && GetForegroundWindow() != window) {
-      const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-      if (got == -1) break;
-      if (got) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-    }
-    KClock::Resync();
-  }
+  EndPresentWithinCap(lastPresentTime, frameCapMs, t0);
+  if (waitWhileInactive) WaitWhileInBackground(window);
 }
