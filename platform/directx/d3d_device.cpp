@@ -9,6 +9,7 @@
 #include <new>
 
 #include "directx/d3d_rasterizer.h"
+#include "directx/ddraw_com_object.h"
 #include "directx/ddraw7_surface.h"
 
 namespace d3d {
@@ -37,7 +38,7 @@ D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
   return out;
 }
 
-class Device7 final : public IDirect3DDevice7 {
+class Device7 final : public platform::ComObject<Device7, IDirect3DDevice7> {
  public:
   explicit Device7(Surface7* surface) : target(surface) {
     target->AddRef();
@@ -64,16 +65,6 @@ class Device7 final : public IDirect3DDevice7 {
   Device7(const Device7&) = delete;
   Device7& operator=(const Device7&) = delete;
 
-  HRESULT QueryInterface(REFIID, LPVOID* object) override {
-    if (object) *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    const ULONG left = --references;
-    if (!left) delete this;
-    return left;
-  }
 
   HRESULT BeginScene() override {
     if (inScene) return D3DERR_SCENE_IN_SCENE;
@@ -117,6 +108,7 @@ class Device7 final : public IDirect3DDevice7 {
   HRESULT PreLoad(LPDIRECTDRAWSURFACE7 surface) override { return surface ? DD_OK : DDERR_INVALIDPARAMS; }
 
  private:
+  friend class platform::ComObject<Device7, IDirect3DDevice7>;
   ~Device7() {
     if (texture) texture->Release();
     target->Release();
@@ -126,7 +118,6 @@ class Device7 final : public IDirect3DDevice7 {
 
   Surface7* target;
   Surface7* texture = nullptr;
-  ULONG references = 1;
   bool inScene = false;
   D3DVIEWPORT7 viewport;
   std::array<DWORD, 256> renderStates;

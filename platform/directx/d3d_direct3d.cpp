@@ -4,6 +4,7 @@
 #include <new>
 
 #include "directx/d3d_device.h"
+#include "directx/ddraw_com_object.h"
 #include "directx/ddraw7_object.h"
 
 const IID IID_IDirect3D7 = {0xf5049e77, 0x4861, 0x11d2, {0xa4, 0x07, 0x00, 0xa0, 0xc9, 0x06, 0x29, 0xa8}};
@@ -20,22 +21,11 @@ bool KnownDevice(REFCLSID id) {
          ddraw7::SameGuid(id, IID_IDirect3DMMXDevice) || ddraw7::SameGuid(id, IID_IDirect3DRGBDevice);
 }
 
-class Direct3D7 final : public IDirect3D7 {
+class Direct3D7 final : public platform::ComObject<Direct3D7, IDirect3D7> {
  public:
   explicit Direct3D7(ddraw7::DirectDraw7* owner) : directDraw(owner) { directDraw->AddRef(); }
   Direct3D7(const Direct3D7&) = delete;
   Direct3D7& operator=(const Direct3D7&) = delete;
-
-  HRESULT QueryInterface(REFIID, LPVOID* object) override {
-    if (object) *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    const ULONG left = --references;
-    if (!left) delete this;
-    return left;
-  }
 
   HRESULT CreateDevice(REFCLSID id, LPDIRECTDRAWSURFACE7 target, LPDIRECT3DDEVICE7* result) override {
     if (!result) return DDERR_INVALIDPARAMS;
@@ -59,10 +49,10 @@ class Direct3D7 final : public IDirect3D7 {
   }
 
  private:
+  friend class platform::ComObject<Direct3D7, IDirect3D7>;
   static constexpr HRESULT D3D_OK_VALUE = 0;
   ~Direct3D7() { directDraw->Release(); }
   ddraw7::DirectDraw7* directDraw;
-  ULONG references = 1;
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <new>
-#include <thread>
 
 #include "directx/d3d_direct3d.h"
+#include "directx/ddraw_com_object.h"
 
 const IID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
 
@@ -39,18 +39,8 @@ LRESULT CALLBACK ExclusiveWindowProc(HWND window, UINT message, WPARAM wParam, L
 }
 
 // Keeps the window's client area as the visible part of the primary it is set on.
-class Clipper7 final : public IDirectDrawClipper {
+class Clipper7 final : public platform::ComObject<Clipper7, IDirectDrawClipper> {
  public:
-  HRESULT QueryInterface(REFIID, LPVOID* object) override {
-    if (object) *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    const ULONG left = --references;
-    if (!left) delete this;
-    return left;
-  }
   HRESULT GetHWnd(HWND* result) override {
     if (!result) return DDERR_INVALIDPARAMS;
     *result = window;
@@ -62,8 +52,8 @@ class Clipper7 final : public IDirectDrawClipper {
   }
 
  private:
+  friend class platform::ComObject<Clipper7, IDirectDrawClipper>;
   ~Clipper7() = default;
-  ULONG references = 1;
   HWND window = nullptr;
 };
 
@@ -185,8 +175,7 @@ HRESULT DirectDraw7::RestoreDisplayMode() {
 HRESULT DirectDraw7::TestCooperativeLevel() { return family->modeLost ? DDERR_NOEXCLUSIVEMODE : DD_OK; }
 
 HRESULT DirectDraw7::WaitForVerticalBlank(DWORD, HANDLE) {
-  const double now = ClockSeconds();
-  std::this_thread::sleep_for(std::chrono::duration<double>(NextVerticalBlank(now) - now));
+  platform::SleepUntil(platform::NextVerticalBlank(platform::VblankClock::now()));
   return DD_OK;
 }
 

@@ -2,12 +2,8 @@
 // stretching and source keys, flip chains with their pacing, attached surfaces and lost memory.
 #include "directx/ddraw7_surface.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "directx/ddraw7_present.h"
 #include "win32/window_system.h"
@@ -171,19 +167,6 @@ void SurfaceFamily::LoseVideoMemory() {
   for (Surface7* s : surfaces) {
     if (s->IsVideoMemory()) s->MarkLost();
   }
-}
-
-// ----- clock
-
-double ClockSeconds() {
-  using namespace std::chrono;
-  static const steady_clock::time_point start = steady_clock::now();
-  return duration<double>(steady_clock::now() - start).count();
-}
-
-double NextVerticalBlank(double after) {
-  constexpr double period = 1.0 / 60.0;
-  return (double(int64_t(after / period)) + 1.0) * period;
 }
 
 // ----- surface
@@ -413,12 +396,11 @@ HRESULT Surface7::Flip(LPDIRECTDRAWSURFACE7, DWORD flags) {
   if (lost || back->lost) return DDERR_SURFACELOST;
   if (Busy() || back->Busy()) return DDERR_SURFACEBUSY;
   // One flip per vertical blank: a flip while the last one is pending waits for it, or reports it.
-  const double now = ClockSeconds();
-  if (now < flipPendingUntil) {
+  if (platform::VblankClock::now() < flipPendingUntil) {
     if (!(flags & DDFLIP_WAIT)) return DDERR_WASSTILLDRAWING;
-    std::this_thread::sleep_for(std::chrono::duration<double>(flipPendingUntil - now));
+    platform::SleepUntil(flipPendingUntil);
   }
-  flipPendingUntil = NextVerticalBlank(ClockSeconds());
+  flipPendingUntil = platform::NextVerticalBlank(platform::VblankClock::now());
   pixels.swap(back->pixels);
   return PresentIfPrimary(WholeOf(width, height));
 }

@@ -10,6 +10,7 @@
 
 #include <ddraw7.h>
 
+#include "directx/ddraw_vblank.h"
 #include "win32/window_system.h"
 
 namespace ddraw7 {
@@ -110,11 +111,7 @@ class Surface7 final : public IDirectDrawSurface7 {
   std::vector<Surface7*> attached;  // z-buffer; a flip chain's back buffer
   Surface7* chainFront = nullptr;   // set on a back buffer: the primary it belongs to
   std::unique_ptr<HDC__> dc;
-  double flipPendingUntil = 0;      // vertical-blank clock time before which another flip must wait
+  platform::VblankClock::time_point flipPendingUntil;  // before this vertical blank another flip must wait
 };
-
-// Seconds on a steady clock; the vertical blank ticks at 60 Hz on it.
-double ClockSeconds();
-double NextVerticalBlank(double after);
 
 }  // namespace ddraw7

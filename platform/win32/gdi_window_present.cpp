@@ -41,12 +41,16 @@ bool PresentPixels(HWND window, const PixelView& picture) {
                picture.width);
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(xrgb.data(), picture.width, picture.height, 32,
                                                            picture.width * 4, SDL_PIXELFORMAT_RGB888);
+  // The window's native framebuffer; the hint keeps SDL from putting a renderer of its own on the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* target = SDL_GetWindowSurface(window->sdl);
   if (!source || !target) {
     if (source) SDL_FreeSurface(source);
     return false;
   }
   SDL_Rect where = PresentationRect(window);
+  // The drawable of a window without a GL context is its window surface.
+  if (where.x + where.w > target->w || where.y + where.h > target->h) where = SDL_Rect{0, 0, target->w, target->h};
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   if (where.w == picture.width && where.h == picture.height)
     SDL_BlitSurface(source, nullptr, target, &where);
