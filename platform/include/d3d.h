@@ -3,6 +3,7 @@
 // render and texture-stage states, clears and primitives.
 #pragma once
 #include "ddraw7.h"
+#include "unknwn.h"
 
 typedef GUID CLSID;
 typedef const GUID& REFCLSID;

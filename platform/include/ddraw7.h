@@ -3,6 +3,7 @@
 #pragma once
 #include "windows.h"
 #include "ddraw.h"
+#include "unknwn.h"
 
 // Values the version-1 header does not need; each is defined only where it is still missing.
 #ifndef DDSCL_FPUSETUP

@@ -1,20 +1,8 @@
 // DirectSound of our layer: one output device mixed in software on SDL audio, secondary buffers with
 // volume, pan, frequency and position notifications. Interfaces are reference-counted C++ classes.
 #pragma once
+#include "unknwn.h"
 #include "win_types.h"
-
-#ifndef QUARVEL_IUNKNOWN_DECLARED
-#define QUARVEL_IUNKNOWN_DECLARED
-struct IUnknown {
-  virtual HRESULT QueryInterface(REFIID iid, LPVOID* object) = 0;
-  virtual ULONG AddRef() = 0;
-  virtual ULONG Release() = 0;
-
- protected:
-  ~IUnknown() = default;  // objects die through Release only
-};
-typedef IUnknown* LPUNKNOWN;
-#endif
 
 #ifndef QUARVEL_WAVEFORMATEX_DECLARED
 #define QUARVEL_WAVEFORMATEX_DECLARED

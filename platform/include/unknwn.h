@@ -2,8 +2,6 @@
 #pragma once
 #include "win_types.h"
 
-#ifndef QUARVEL_IUNKNOWN_DECLARED
-#define QUARVEL_IUNKNOWN_DECLARED
 struct IUnknown {
   virtual HRESULT QueryInterface(REFIID iid, LPVOID* object) = 0;
   virtual ULONG AddRef() = 0;
@@ -13,4 +11,3 @@ struct IUnknown {
   ~IUnknown() = default;  // objects die through Release only
 };
 typedef IUnknown* LPUNKNOWN;
-#endif

@@ -4,6 +4,8 @@
 #include "winbase.h"
 #include "winuser.h"
 #include "wingdi.h"
+#include "wingdi_bitmaps.h"
+#include "windows_dialogs.h"
 #include "mmsystem.h"
 #include "crt_win.h"
 
