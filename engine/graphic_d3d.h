@@ -7,6 +7,7 @@
 #include <d3d.h>
 
 #include "graphic.h"
+#include "matrix.h"
 
 class CxImage;
 
@@ -96,6 +97,10 @@ class KGraphicD3D : public KGraphic {
   bool Bind();
   void SetDrawStates();
   uint32_t VertexColour() const;
+  // A lost texture is reloaded and skips this draw; otherwise the draw states are set and the texture bound.
+  bool PrepareTexturedDraw();
+  // Moves the world by (x, y) in world units after the current one; returns the world to put back.
+  KMatrix ShiftWorld(float x, float y);
   void DrawQuad(int x1, int y1, int x2, int y2, float dx, float dy, bool mirrorX, bool mirrorY);
   void DrawStretchedQuad(float x1, float y1, float x2, float y2, float ex1, float ey1, float ex2, float ey2);
   // Sends the quad when the DirectDraw object may draw.

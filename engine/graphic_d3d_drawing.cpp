@@ -67,19 +67,28 @@ void KGraphicD3D::DrawStrip(D3DLVERTEX* vertices) {
     device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_LVERTEX, vertices, 4, 0);
 }
 
-void KGraphicD3D::DrawQuad(int x1, int y1, int x2, int y2, float dx, float dy, bool mirrorX, bool mirrorY) {
-  if (!device || !texture) return;
+bool KGraphicD3D::PrepareTexturedDraw() {
+  if (!device || !texture) return false;
   if (texture->IsLost() == DDERR_SURFACELOST) {
     Reload();
-    return;
+    return false;
   }
   SetDrawStates();
-  if (!Bind()) return;
-  KMatrix saved, moved, placed;
+  return Bind();
+}
+
+KMatrix KGraphicD3D::ShiftWorld(float x, float y) {
+  KMatrix saved, moved;
   device->GetTransform(D3DTRANSFORMSTATE_WORLD, AsD3D(saved));
-  MatrixTranslate(moved, dx, -dy, 0);
-  placed = MatrixMultiply(saved, moved);
+  MatrixTranslate(moved, x, y, 0);
+  KMatrix placed = MatrixMultiply(saved, moved);
   device->SetTransform(D3DTRANSFORMSTATE_WORLD, AsD3D(placed));
+  return saved;
+}
+
+void KGraphicD3D::DrawQuad(int x1, int y1, int x2, int y2, float dx, float dy, bool mirrorX, bool mirrorY) {
+  if (!PrepareTexturedDraw()) return;
+  KMatrix saved = ShiftWorld(dx, -dy);
   const uint32_t colour = VertexColour();
   const float w = float(x2 - x1), h = float(y2 - y1);
   float uLeft = float(x1) / textureWidth, uRight = float(x2) / textureWidth;
@@ -94,18 +103,8 @@ void KGraphicD3D::DrawQuad(int x1, int y1, int x2, int y2, float dx, float dy, b
 
 void KGraphicD3D::DrawStretchedQuad(float x1, float y1, float x2, float y2, float ex1, float ey1, float ex2,
                                     float ey2) {
-  if (!device || !texture) return;
-  if (texture->IsLost() == DDERR_SURFACELOST) {
-    Reload();
-    return;
-  }
-  SetDrawStates();
-  if (!Bind()) return;
-  KMatrix current, moved, placed;
-  device->GetTransform(D3DTRANSFORMSTATE_WORLD, AsD3D(current));
-  MatrixTranslate(moved, ex1 + 0.5f, -(ey1 + 0.5f), 0);
-  placed = MatrixMultiply(current, moved);
-  device->SetTransform(D3DTRANSFORMSTATE_WORLD, AsD3D(placed));
+  if (!PrepareTexturedDraw()) return;
+  ShiftWorld(ex1 + 0.5f, -(ey1 + 0.5f));  // callers put their own world back
   const uint32_t colour = VertexColour();
   const float w = ex2 - ex1, h = ey2 - ey1;
   const float uLeft = x1 / textureWidth, uRight = x2 / textureWidth;
