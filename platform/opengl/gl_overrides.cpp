@@ -1,5 +1,6 @@
 // The few GL calls the layer answers itself: the strings (the swap-control extension is ours, and a test may
-// ask for the generic software renderer) and the buffer selectors, whose GL_BACK means the off-screen picture.
+// ask for the generic software renderer) and the buffer selectors, whose GL_BACK means the off-screen picture
+// while the frame is drawn there.
 #include <cstring>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace {
 
 GLenum MapBuffer(GLenum mode) {
   HGLRC rc = platform::CurrentContext();
-  if (rc && rc->framebuffer && (mode == GL_BACK || mode == GL_FRONT || mode == GL_BACK_LEFT || mode == GL_FRONT_LEFT))
+  if (rc && rc->framebuffer && !rc->direct && (mode == GL_BACK || mode == GL_FRONT || mode == GL_BACK_LEFT || mode == GL_FRONT_LEFT))
     return GL_COLOR_ATTACHMENT0;
   return mode;
 }

@@ -39,6 +39,15 @@ bool EnsureFramebuffer(HGLRC rc) {
   return rc->gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+// Draws the coming frame into the window itself when nothing needs scaling (no copy at present time),
+// otherwise into the off-screen picture.
+void ChooseDrawTarget(HGLRC rc) {
+  int drawableW = 0, drawableH = 0;
+  SDL_GL_GetDrawableSize(rc->window->sdl, &drawableW, &drawableH);
+  rc->direct = !rc->wantDepth && drawableW == rc->width && drawableH == rc->height;
+  rc->gl.BindFramebuffer(GL_FRAMEBUFFER, rc->direct ? 0 : rc->framebuffer);
+}
+
 void ReadPixels(int width, int height, platform::CapturedFrame* frame) {
   frame->width = width;
   frame->height = height;
@@ -56,6 +65,48 @@ void ReadPixels(int width, int height, platform::CapturedFrame* frame) {
           0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
     }
   }
+}
+
+// The frame as drawn: the back buffer of the window, or the off-screen picture.
+void ReadRenderedPixels(HGLRC rc, platform::CapturedFrame* frame) {
+  if (!rc->direct) {
+    ReadPixels(rc->width, rc->height, frame);
+    return;
+  }
+  GLint readBuffer = GL_BACK;
+  glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+  platform::RealGlReadBuffer(GL_BACK);
+  ReadPixels(rc->width, rc->height, frame);
+  platform::RealGlReadBuffer(GLenum(readBuffer));
+}
+
+// Copies the off-screen picture into the window, scaled with its aspect kept, keeping the program's
+// scissor, clear colour and colour mask.
+void ScalePictureIntoWindow(HGLRC rc, HWND window, int drawableW, int drawableH) {
+  GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  GLfloat clearColor[4];
+  GLboolean colorMask[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+  glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  SDL_Rect target = platform::PresentationRect(window);
+  rc->gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // GL's y axis points up: the target rectangle is flipped against the drawable's height.
+  int y0 = drawableH - (target.y + target.h);
+  bool coversDrawable = target.x <= 0 && y0 <= 0 && target.x + target.w >= drawableW && y0 + target.h >= drawableH;
+  if (!coversDrawable) {  // the bars beside a scaled picture
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  bool sameSize = target.w == rc->width && target.h == rc->height;
+  rc->gl.BlitFramebuffer(0, 0, rc->width, rc->height, target.x, y0, target.x + target.w, y0 + target.h,
+                         GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -113,7 +164,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
     wglMakeCurrent(nullptr, nullptr);
     return FALSE;
   }
-  rc->gl.BindFramebuffer(GL_FRAMEBUFFER, rc->framebuffer);
+  ChooseDrawTarget(rc);
   return TRUE;
 }
 
@@ -142,18 +193,8 @@ BOOL SwapBuffers(HDC dc) {
   HGLRC rc = current;
   if (!dc || !rc || rc->window != dc->window || !platform::IsLiveWindow(dc->window) || !rc->framebuffer) return FALSE;
   bool capture = platform::Hooks().capturePresentedFrames;
-  if (capture) ReadPixels(rc->width, rc->height, &platform::LastRenderedFrame());
+  if (capture) ReadRenderedPixels(rc, &platform::LastRenderedFrame());
 
-  // Keep the program's state: only scissor, clear colour and colour mask matter for the blit and clear.
-  GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  GLfloat clearColor[4];
-  GLboolean colorMask[4];
-  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-  glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-  SDL_Rect target = platform::PresentationRect(dc->window);
   int drawableW = 0, drawableH = 0;
   SDL_GL_GetDrawableSize(dc->window->sdl, &drawableW, &drawableH);
   // Mesa notices a resized window (full screen on the desktop) only when the context is made current again.
@@ -162,26 +203,16 @@ BOOL SwapBuffers(HDC dc) {
     rc->drawableWidth = drawableW;
     rc->drawableHeight = drawableH;
   }
-  rc->gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  // GL's y axis points up: the target rectangle is flipped against the drawable's height.
-  int y0 = drawableH - (target.y + target.h);
-  bool coversDrawable = target.x <= 0 && y0 <= 0 && target.x + target.w >= drawableW && y0 + target.h >= drawableH;
-  if (!coversDrawable) {  // the bars beside a scaled picture
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  bool sameSize = target.w == rc->width && target.h == rc->height;
-  rc->gl.BlitFramebuffer(0, 0, rc->width, rc->height, target.x, y0, target.x + target.w, y0 + target.h,
-                         GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
-  if (capture) {
-    rc->gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    ReadPixels(drawableW, drawableH, &platform::LastWindowFrame());
+  if (rc->direct) {
+    if (capture) platform::LastWindowFrame() = platform::LastRenderedFrame();
+  } else {
+    ScalePictureIntoWindow(rc, dc->window, drawableW, drawableH);
+    if (capture) {
+      rc->gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      ReadPixels(drawableW, drawableH, &platform::LastWindowFrame());
+    }
   }
   SDL_GL_SwapWindow(dc->window->sdl);
-  rc->gl.BindFramebuffer(GL_FRAMEBUFFER, rc->framebuffer);
-
-  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-  glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
+  ChooseDrawTarget(rc);
   return TRUE;
 }
