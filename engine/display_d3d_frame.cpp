@@ -9,9 +9,9 @@
 #include "frame_pacing.h"
 #include "graphic_d3d.h"
 #include "matrix.h"
+#include "screen_image_file.h"
 #include "screenshot_keys.h"
 #include "user_input.h"
-#include "ximage.h"
 
 namespace {
 
@@ -178,10 +178,7 @@ bool KDisplayD3D::SaveScreenImage(const char* path, int format, int imageWidth, 
     }
     backBuffer->ReleaseDC(dc);
   }
-  CxImage image(0);
-  image.CreateFromArray(pixels, DWORD(imageWidth), DWORD(imageHeight), 32, DWORD(imageWidth) * 4, false);
-  static const DWORD kitFormats[4] = {CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_JPG, CXIMAGE_FORMAT_TGA, CXIMAGE_FORMAT_PNG};
-  if (format >= 0 && format <= 3) image.Save(path, kitFormats[format]);
+  WriteScreenImage(path, format, pixels, imageWidth, imageHeight);
   std::free(pixels);
   device->BeginScene();
   return true;

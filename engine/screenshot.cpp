@@ -6,7 +6,7 @@
 
 #include "display_gl.h"
 #include "graphic_gl.h"
-#include "ximage.h"
+#include "screen_image_file.h"
 
 bool KDisplayGL::SaveScreenImage(const char* path, int format, int imageWidth, int imageHeight) {
   KGraphicGL screen;
@@ -30,10 +30,7 @@ bool KDisplayGL::SaveScreenImage(const char* path, int format, int imageWidth, i
     p[0] = p[2];
     p[2] = red;
   }
-  CxImage image(0);
-  image.CreateFromArray(pixels, DWORD(imageWidth), DWORD(imageHeight), 32, DWORD(imageWidth) * 4, false);
-  static const DWORD kitFormats[4] = {CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_JPG, CXIMAGE_FORMAT_TGA, CXIMAGE_FORMAT_PNG};
-  if (format >= 0 && format <= 3) image.Save(path, kitFormats[format]);
+  WriteScreenImage(path, format, pixels, imageWidth, imageHeight);
   std::free(pixels);
   return true;
 }

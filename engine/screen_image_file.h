@@ -1,0 +1,7 @@
+// Writing a screen image through the image kit, the last step of both displays' SaveScreenImage: format
+// 0 BMP, 1 JPEG, 2 TGA, 3 PNG; any other number writes nothing.
+#pragma once
+#include <stdint.h>
+
+// pixels: width x height BGRA texels, bottom row first, as both displays read their back buffers.
+void WriteScreenImage(const char* path, int format, uint8_t* pixels, int width, int height);
