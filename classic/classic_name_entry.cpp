@@ -8,6 +8,7 @@
 #include "game_globals.h"
 #include "game_state_machine.h"
 #include "input_flags.h"
+#include "key_edge.h"
 #include "name_entry_rules.h"
 #include "name_entry_steps.h"
 #include "platform_ops.h"
@@ -26,12 +27,7 @@ void ComposePlaque() { DrawNamePlaque(DataPath("gfx\\plaque.bmp"), BackgroundSur
 // One letter per press: the alphabetically first of those down.
 void TypeLetter(char* name) {
   const int letter = ReadTypedLetter();
-  if (letter == 0) {
-    LetterLatch = false;
-  } else if (!LetterLatch) {
-    LetterLatch = true;
-    TypeLetterIntoName(name, letter);
-  }
+  if (KeyEdge(letter != 0, LetterLatch)) TypeLetterIntoName(name, letter);
 }
 
 }  // namespace

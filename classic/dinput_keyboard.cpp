@@ -4,6 +4,7 @@
 #include <dinput.h>
 
 #include "input_flags.h"
+#include "key_edge.h"
 #include "platform_ops.h"
 #include "settings_file_fields.h"
 
@@ -83,8 +84,7 @@ uint32_t InputFlagsFromKeys(const uint8_t* keys, bool& bombLatch) {
   }
   bool bombDown = false;
   for (uint8_t key : BombKeys) bombDown = bombDown || IsDown(keys, key);
-  if (bombDown && !bombLatch) flags |= InputBomb;
-  bombLatch = bombDown;
+  if (KeyEdge(bombDown, bombLatch)) flags |= InputBomb;
   return flags;
 }
 

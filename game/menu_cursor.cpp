@@ -9,16 +9,6 @@
 #include "menu_state.h"
 #include "sound_table.h"
 
-bool KeyEdge(bool down, bool& latch) {
-  if (!down) {
-    latch = false;
-    return false;
-  }
-  if (latch) return false;
-  latch = true;
-  return true;
-}
-
 int UpdateMenuCursor(int itemCount, int spacing, int /*x*/, int y, uint32_t flags) {
   GameObject* cursor = FindObject(ObjMenuCursor, 1);
   auto moveTo = [&](int item) {

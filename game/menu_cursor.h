@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "key_edge.h"
+
 // Moves the cursor between the items at y, y + spacing, ... with Up and Down (wrapping) and returns
 // the item chosen with Enter (1 to itemCount), or 0. The cursor keeps its x; x is not used.
 int UpdateMenuCursor(int itemCount, int spacing, int x, int y, uint32_t flags);
@@ -12,7 +14,3 @@ enum class BobAxis { X, Y };
 
 // One frame of the cursor's swing of about 8 pixels along the axis, driven by phase.
 void BobMenuCursor(BobAxis axis, double& phase);
-
-// Edge detection of a key with its latch: true in the first frame the key is down; the latch is
-// cleared in a frame in which the key is up.
-bool KeyEdge(bool down, bool& latch);

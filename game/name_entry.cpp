@@ -2,11 +2,11 @@
 // composes the screen once and submits nothing, links its own.
 #include "name_entry.h"
 
-
 #include "curtain.h"
 #include "game_globals.h"
 #include "game_state_machine.h"
 #include "input_flags.h"
+#include "key_edge.h"
 #include "menu_screens.h"
 #include "name_entry_rules.h"
 #include "name_entry_steps.h"
@@ -26,12 +26,7 @@ namespace {
 void DrawPlaque() { DrawNamePlaque(DataPath("plaque.bmp"), BackBufferSurface); }
 
 void TypeLetters(char* name) {
-  if (!ScanTypedLetters()) {
-    LetterLatch = false;
-    return;
-  }
-  if (LetterLatch) return;
-  LetterLatch = true;
+  if (!KeyEdge(ScanTypedLetters(), LetterLatch)) return;
   for (int letter : TypedLetters) {
     if (letter != 0) TypeLetterIntoName(name, letter);
   }

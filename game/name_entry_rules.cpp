@@ -5,6 +5,7 @@
 
 #include "game_globals.h"
 #include "input_flags.h"
+#include "key_edge.h"
 
 int NameEntryRow = 0;
 float NameEntryBlinkTimer = 0.0f;
@@ -26,12 +27,7 @@ void TypeLetterIntoName(char* name, int letter) {
 }
 
 void UpdateNameBackspace(uint32_t input, char* name) {
-  if (!(input & InputBackspace)) {
-    BackspaceLatch = false;
-    return;
-  }
-  if (BackspaceLatch) return;
-  BackspaceLatch = true;
+  if (!KeyEdge((input & InputBackspace) != 0, BackspaceLatch)) return;
   size_t length = std::strlen(name);
   if (length > 0) name[length - 1] = '\0';
 }

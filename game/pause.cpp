@@ -3,6 +3,7 @@
 
 #include "game_globals.h"
 #include "input_flags.h"
+#include "key_edge.h"
 #include "sound_table.h"
 #include "sprite_regions.h"
 
@@ -11,12 +12,9 @@ bool PauseLatch = false;
 
 void UpdatePause(uint32_t flags) {
   if (GameState != StatePlaying && GameState != StatePaused) return;
-  if (!(flags & InputPause)) {
-    PauseLatch = false;
-  } else if (!PauseLatch) {
+  if (KeyEdge((flags & InputPause) != 0, PauseLatch)) {
     PlayEffect(SfxClick, EffectsVolume);
     Paused = !Paused;
-    PauseLatch = true;
     if (!Paused) {
       GameState = StatePlaying;
       return;

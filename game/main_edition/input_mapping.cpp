@@ -5,6 +5,7 @@
 #include "game_display.h"
 #include "game_globals.h"
 #include "input_flags.h"
+#include "key_edge.h"
 #include "platform_ops.h"
 #include "user_input.h"
 
@@ -53,14 +54,7 @@ uint32_t ReadKeyboardFlags() {
   for (const KeyBit& held : HeldKeys) {
     if (KUserInput::IsKeyDown(held.key)) flags |= held.bit;
   }
-  if (BombKeyDown()) {
-    if (!BombLatch) {
-      flags |= InputBomb;
-      BombLatch = true;
-    }
-  } else {
-    BombLatch = false;
-  }
+  if (KeyEdge(BombKeyDown(), BombLatch)) flags |= InputBomb;
   KeyboardFlags = flags;
   return flags;
 }
