@@ -60,10 +60,8 @@ void EnterCredits() {
 void EnterEpisodeChoice() {
   ComposeScreenPicture("gfx\\episode.bmp");
   EnterLatch = false;
-  const bool lastStageValid = LastStage >= 1 && LastStage <= StagesPerEpisode;
-  const bool lastEpisodeValid = LastEpisode >= 1 && LastEpisode <= EpisodeCount;
-  Stage = lastStageValid ? LastStage : ChoosableStage(EpisodeProgress[0]);
-  const int row = lastEpisodeValid ? LastEpisode - 1 : 0;
+  Stage = EpisodeChoiceStartStage();
+  const int row = EpisodeChoiceStartRow();
   CreateCursor(215 + StageBoxOffset(Stage), 247 + 35 * row);
   MenuItem = row;
   MenuDownLatch = MenuUpLatch = false;

@@ -22,9 +22,6 @@ void EnterCursorScreen(const char* picture, int x, int y, int item, int state) {
   GameState = state;
 }
 
-bool IsValidLastEpisode() { return LastEpisode >= 1 && LastEpisode <= EpisodeCount; }
-bool IsValidLastStage() { return LastStage >= 1 && LastStage <= StagesPerEpisode; }
-
 }  // namespace
 
 void EnterMainMenu() {
@@ -48,8 +45,8 @@ void EnterCredits() {
 }
 
 void EnterEpisodeChoice() {
-  Stage = IsValidLastStage() ? LastStage : ChoosableStage(EpisodeProgress[0]);
-  const int row = IsValidLastEpisode() ? LastEpisode - 1 : 0;
+  Stage = EpisodeChoiceStartStage();
+  const int row = EpisodeChoiceStartRow();
   EnterCursorScreen("episode.bmp", 215 + StageBoxOffset(Stage), 247 + 35 * row, row, StateEpisodeChoice);
   MenuDownLatch = MenuUpLatch = false;
 }

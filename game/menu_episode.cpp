@@ -67,6 +67,12 @@ int ChoosableStage(int progress) {
   return progress < 1 ? 1 : progress;  // a damaged progress value must not make a stage 0
 }
 
+int EpisodeChoiceStartStage() {
+  return LastStage >= 1 && LastStage <= StagesPerEpisode ? LastStage : ChoosableStage(EpisodeProgress[0]);
+}
+
+int EpisodeChoiceStartRow() { return LastEpisode >= 1 && LastEpisode <= EpisodeCount ? LastEpisode - 1 : 0; }
+
 void UpdateEpisodeChoice(uint32_t flags) {
   if ((flags & InputEscape) != 0) {
     EnterMainMenu();

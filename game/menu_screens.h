@@ -25,5 +25,10 @@ int StageBoxWidth(int stage);
 // The stage a progress value lets the player start: the progress, capped at 20 (and at least 1).
 int ChoosableStage(int progress);
 
+// Where the episode screen opens: the last stage and episode row played; a LastStage outside 1..20
+// counts as none and gives episode 1's choosable stage, a LastEpisode outside 1..5 gives row 0.
+int EpisodeChoiceStartStage();
+int EpisodeChoiceStartRow();
+
 // The current screen picture, whole and opaque, at (0, 0).
 void DrawScreenPicture();
