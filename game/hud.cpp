@@ -50,9 +50,7 @@ void DrawPopupNumber(int value, int x, int y) {
 }
 
 void DrawHud() {
-  const SpriteRegion& bar = SpriteRegions[RegionHudBar];
-  DrawPicture(SpriteSurface, BackBufferSurface, bar.x, bar.y, 0, ScreenHeight - bar.height,
-              ScreenWidth, bar.height, bar.keyed);
+  DrawSpriteRegion(RegionHudBar, 0, ScreenHeight - SpriteRegions[RegionHudBar].height);
   const int y = ScreenHeight - 23;
   DrawNumber(Stage, 130, y);
   DrawNumber(static_cast<int>(StageTime), 270, y);
