@@ -55,7 +55,6 @@ class KDisplayD3D : public KDisplay {
   void DrawFadeOverlay();
 
   // What tests look at.
-  IDirectDrawSurface7* BackBuffer() const { return backBuffer; }
   IDirectDrawSurface7* PrimarySurface() const { return primarySurface; }
   IDirect3DDevice7* Device() const { return device; }
   int16_t Depth() const { return depth; }
