@@ -23,8 +23,7 @@ const char ClassName[] = "VXE windowTitle";
 std::string LowerGlString(GLenum name) {
   const char* text = reinterpret_cast<const char*>(glGetString(name));
   std::string lowered = text ? std::string(text).substr(0, 2047) : std::string();
-  for (char& c : lowered)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  _strlwr(&lowered[0]);
   return lowered;
 }
 

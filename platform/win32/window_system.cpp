@@ -34,9 +34,7 @@ HWND foregroundWindow = nullptr;
 
 std::string Lower(const char* text) {
   std::string result = text ? text : "";
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
+  _strlwr(&result[0]);
   return result;
 }
 
