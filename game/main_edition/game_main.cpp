@@ -17,12 +17,9 @@
 #include "online_scores_waiting.h"
 #include "platform_ops.h"
 #include "settings_file.h"
+#include "sound_ops.h"
 #include "sound_table.h"
 #include "start_up_pictures.h"
-
-// The main edition's sound operations keep the players that the shut-down releases.
-void FreeAllEffects();
-void FreeMusic();
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The main edition's sound operations: the game's effect slots and music player over the engine's
 // KSoundPlayer. All calls come from the main thread; the music streams on the engine's own thread.
+#include "sound_ops.h"
+
 #include "engine_sound_player.h"
 #include "platform_ops.h"
 #include "sound_table.h"
