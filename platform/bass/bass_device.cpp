@@ -1,8 +1,9 @@
-// The library's start and end on the layer's one audio device, and the channel calls that take either a
-// sample play or a module.
+// The library's start and end on the layer's one audio device, the channel calls that take either a
+// sample play or a module, and the reading of what samples and modules are loaded from.
 #include <algorithm>
 
 #include "bass/bass_library.h"
+#include "win32/resources_file_data.h"
 
 namespace bass {
 
@@ -18,6 +19,23 @@ void SetGains(platform::MixVoice& voice, int volume, int pan) {
   pan = std::clamp(pan, -100, 100);
   voice.leftGain = gain * (pan > 0 ? float(100 - pan) / 100.0f : 1.0f);
   voice.rightGain = gain * (pan < 0 ? float(100 + pan) / 100.0f : 1.0f);
+}
+
+bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::vector<uint8_t>* bytes) {
+  const size_t kMaxSourceBytes = size_t(64) << 20;
+  if (!file) return false;
+  if (memory) {
+    if (length == 0) return false;
+    const uint8_t* start = static_cast<const uint8_t*>(file) + offset;
+    bytes->assign(start, start + length);
+    return true;
+  }
+  if (!platform::ReadWindowsFile(static_cast<const char*>(file), kMaxSourceBytes, bytes) || offset > bytes->size())
+    return false;
+  size_t end = length ? std::min(bytes->size(), size_t(offset) + length) : bytes->size();
+  bytes->erase(bytes->begin() + ptrdiff_t(end), bytes->end());
+  bytes->erase(bytes->begin(), bytes->begin() + ptrdiff_t(offset));
+  return true;
 }
 
 namespace {

@@ -40,6 +40,9 @@ Library& Lib();
 DWORD NextHandle(HandleKind kind);
 // Gains for volume 0..100 (linear) and pan -100..100 (the other side attenuated); call with the mixer locked.
 void SetGains(platform::MixVoice& voice, int volume, int pan);
+// The bytes a load call names: length bytes at offset in memory, or the file's from offset (length 0: to
+// its end); false for an empty request, a missing or oversized file, or an offset past its end.
+bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::vector<uint8_t>* bytes);
 
 // Module music, in bass_music.cpp.
 bool StopMusic(DWORD music);

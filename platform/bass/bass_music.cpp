@@ -9,12 +9,10 @@
 #include <thread>
 
 #include "bass/bass_library.h"
-#include "win32/resources_file_data.h"
 
 namespace bass {
 namespace {
 
-const size_t kMaxModuleBytes = size_t(64) << 20;
 const int kRingFrames = 16384;  // about a third of a second
 const int kGuardFrames = 1024;  // never written: the mixer may be reading there
 
@@ -129,19 +127,8 @@ void FreeAllMusic() {
 }  // namespace bass
 
 HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags) {
-  if (!bass::Lib().initialized || !file) return 0;
   std::vector<uint8_t> bytes;
-  if (memory) {
-    if (length == 0) return 0;
-    const uint8_t* start = static_cast<const uint8_t*>(file) + offset;
-    bytes.assign(start, start + length);
-  } else if (!platform::ReadWindowsFile(static_cast<const char*>(file), bass::kMaxModuleBytes, &bytes) ||
-             offset > bytes.size()) {
-    return 0;
-  } else {
-    size_t end = length ? std::min(bytes.size(), size_t(offset) + length) : bytes.size();
-    bytes = std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + ptrdiff_t(end));
-  }
+  if (!bass::Lib().initialized || !bass::ReadSource(memory, file, offset, length, &bytes)) return 0;
   DUH* duh = bass::ReadModule(bytes);
   if (!duh) return 0;
   auto music = std::make_unique<bass::Music>();

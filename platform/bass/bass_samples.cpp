@@ -1,32 +1,19 @@
 // Samples: WAV files read into one mixer voice per simultaneous play; a play takes a free voice, or with
 // BASS_SAMPLE_OVER_POS the one that has played furthest, and fails otherwise.
-#include <algorithm>
-
 #include "bass/bass_library.h"
 #include "bass/wav_reader.h"
-#include "win32/resources_file_data.h"
 
 namespace {
 
-const size_t kMaxSampleBytes = size_t(64) << 20;
 const DWORD kMaxVoices = 64;
 
 }  // namespace
 
 HSAMPLE BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD max, DWORD flags) {
   bass::Library& lib = bass::Lib();
-  if (!lib.initialized || !file || max == 0 || max > kMaxVoices) return 0;
+  if (!lib.initialized || max == 0 || max > kMaxVoices) return 0;
   std::vector<uint8_t> bytes;
-  if (memory) {
-    if (length == 0) return 0;
-    const uint8_t* start = static_cast<const uint8_t*>(file) + offset;
-    bytes.assign(start, start + length);
-  } else {
-    if (!platform::ReadWindowsFile(static_cast<const char*>(file), kMaxSampleBytes, &bytes)) return 0;
-    if (offset > bytes.size()) return 0;
-    size_t end = length ? std::min(bytes.size(), size_t(offset) + length) : bytes.size();
-    bytes = std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + ptrdiff_t(end));
-  }
+  if (!bass::ReadSource(memory, file, offset, length, &bytes)) return 0;
   bass::Sample sample;
   std::vector<uint8_t> pcm;
   if (!bass::ReadWav(bytes.data(), bytes.size(), &sample.format, &pcm)) return 0;
