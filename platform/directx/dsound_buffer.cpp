@@ -62,12 +62,12 @@ HRESULT SoundBuffer::Create(LPCDSBUFFERDESC desc, LPDIRECTSOUNDBUFFER* result) {
 HRESULT SoundBuffer::QueryInterface(REFIID iid, LPVOID* object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  if (std::memcmp(&iid, &IID_IDirectSoundBuffer, sizeof(IID)) == 0) {
+  if (SameGuid(iid, IID_IDirectSoundBuffer)) {
     AddRef();
     *object = static_cast<IDirectSoundBuffer*>(this);
     return S_OK;
   }
-  if (std::memcmp(&iid, &IID_IDirectSoundNotify, sizeof(IID)) == 0 && !primary &&
+  if (SameGuid(iid, IID_IDirectSoundNotify) && !primary &&
       (flags & DSBCAPS_CTRLPOSITIONNOTIFY)) {
     *object = MakeSoundNotify(this);
     return S_OK;
@@ -75,24 +75,19 @@ HRESULT SoundBuffer::QueryInterface(REFIID iid, LPVOID* object) {
   return E_NOINTERFACE;
 }
 
-ULONG SoundBuffer::AddRef() { return ++references; }
-
-ULONG SoundBuffer::Release() {
-  ULONG left = --references;
-  if (left == 0) delete this;
-  return left;
+DWORD SoundBuffer::WriteCursor() const {
+  DWORD size = DWORD(voice.data.size());
+  // The lead is one mixing period, about 23 ms of this buffer's data.
+  DWORD lead = voice.playing ? (voice.format.nAvgBytesPerSec / 43 / voice.format.nBlockAlign + 1) *
+                                   voice.format.nBlockAlign
+                             : 0;
+  return size ? (voice.PlayByte() + lead) % size : 0;
 }
 
 HRESULT SoundBuffer::GetCurrentPosition(LPDWORD playCursor, LPDWORD writeCursor) {
   std::lock_guard<std::mutex> lock(MixLock());
-  DWORD play = voice.PlayByte();
-  DWORD size = DWORD(voice.data.size());
-  // The write cursor leads by one mixing period (about 23 ms of this buffer's data).
-  DWORD lead = voice.playing ? (voice.format.nAvgBytesPerSec / 43 / voice.format.nBlockAlign + 1) *
-                                   voice.format.nBlockAlign
-                             : 0;
-  if (playCursor) *playCursor = play;
-  if (writeCursor) *writeCursor = size ? (play + lead) % size : 0;
+  if (playCursor) *playCursor = voice.PlayByte();
+  if (writeCursor) *writeCursor = WriteCursor();
   return DS_OK;
 }
 
@@ -155,10 +150,7 @@ HRESULT SoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* part1, LPDWORD byte
   if (locked) return DSERR_INVALIDCALL;
   if (TakeInjectedLockFailure()) return DSERR_BUFFERLOST;
   DWORD size = DWORD(voice.data.size());
-  if (lockFlags & DSBLOCK_FROMWRITECURSOR) {
-    DWORD play = voice.PlayByte();
-    offset = play;
-  }
+  if (lockFlags & DSBLOCK_FROMWRITECURSOR) offset = WriteCursor();
   if (lockFlags & DSBLOCK_ENTIREBUFFER) bytes = size;
   if (offset >= size || bytes == 0 || bytes > size) return DSERR_INVALIDPARAM;
   DWORD first = std::min(bytes, size - offset);

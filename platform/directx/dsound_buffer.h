@@ -1,23 +1,21 @@
 // A DirectSound buffer of our layer: a secondary buffer is a voice of the software mixer; the primary
 // buffer only keeps its format and controls, since the mixer's output stands in for it.
 #pragma once
-#include <atomic>
 #include <vector>
 
 #include <dsound.h>
 
+#include "directx/ddraw_com_object.h"
 #include "directx/sound_mixer.h"
 
 namespace platform {
 
-class SoundBuffer final : public IDirectSoundBuffer {
+class SoundBuffer final : public ComObject<SoundBuffer, IDirectSoundBuffer> {
  public:
   // Checks the description; on success *result is a new buffer with one reference.
   static HRESULT Create(LPCDSBUFFERDESC desc, LPDIRECTSOUNDBUFFER* result);
 
   HRESULT QueryInterface(REFIID iid, LPVOID* object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT GetCurrentPosition(LPDWORD playCursor, LPDWORD writeCursor) override;
   HRESULT GetFormat(LPWAVEFORMATEX format, DWORD sizeAllocated, LPDWORD sizeWritten) override;
@@ -41,10 +39,12 @@ class SoundBuffer final : public IDirectSoundBuffer {
   HRESULT SetNotifications(DWORD count, LPCDSBPOSITIONNOTIFY positions);
 
  private:
+  friend class ComObject<SoundBuffer, IDirectSoundBuffer>;
   SoundBuffer(DWORD flags, bool primary);
   ~SoundBuffer();
+  // Where it is safe to write: one mixing period ahead of the play cursor while playing; mixer locked.
+  DWORD WriteCursor() const;
 
-  std::atomic<ULONG> references{1};
   const DWORD flags;
   const bool primary;
   MixVoice voice;  // guarded by the mixer's mutex

@@ -179,6 +179,22 @@ TEST_F(DirectSoundTest, AOneShotBufferStopsAtItsEndAndFrequencyChangesTheSpeed) 
   EXPECT_NEAR(double(fastPlay) / (44100 * 4), 0.6, 0.15);  // 300 ms at twice the rate
 }
 
+TEST_F(DirectSoundTest, ALockFromTheWriteCursorStartsWhereTheWriteCursorIs) {
+  IDirectSoundBuffer* buffer = Make(44100 * 4, DSBCAPS_CTRLFREQUENCY);
+  ASSERT_EQ(buffer->SetFrequency(DSBFREQUENCY_MIN), DS_OK);  // the cursors hardly move while we look
+  ASSERT_EQ(buffer->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
+  Sleep(50);
+  DWORD play = 0, write = 0;
+  ASSERT_EQ(buffer->GetCurrentPosition(&play, &write), DS_OK);
+  ASSERT_GT(write, play + 4000);  // one mixing period ahead
+  void *p1, *p2;
+  DWORD n1, n2;
+  ASSERT_EQ(buffer->Lock(0, 4, &p1, &n1, &p2, &n2, DSBLOCK_FROMWRITECURSOR | DSBLOCK_ENTIREBUFFER), DS_OK);
+  DWORD offset = 44100 * 4 - n1;  // the whole buffer from the cursor: the first part ends at the buffer's end
+  EXPECT_NEAR(double(offset), double(write), 64);
+  EXPECT_EQ(buffer->Unlock(p1, n1, p2, n2), DS_OK);
+}
+
 TEST_F(DirectSoundTest, VolumeAndPanScaleTheWrittenChannels) {
   IDirectSoundBuffer* buffer = Make(44100 * 4);
   Fill(buffer, 20000, 20000);
