@@ -17,8 +17,8 @@ namespace d3d {
 namespace {
 
 bool KnownDevice(REFCLSID id) {
-  return ddraw7::SameGuid(id, IID_IDirect3DTnLHalDevice) || ddraw7::SameGuid(id, IID_IDirect3DHALDevice) ||
-         ddraw7::SameGuid(id, IID_IDirect3DMMXDevice) || ddraw7::SameGuid(id, IID_IDirect3DRGBDevice);
+  return platform::SameGuid(id, IID_IDirect3DTnLHalDevice) || platform::SameGuid(id, IID_IDirect3DHALDevice) ||
+         platform::SameGuid(id, IID_IDirect3DMMXDevice) || platform::SameGuid(id, IID_IDirect3DRGBDevice);
 }
 
 class Direct3D7 final : public platform::ComObject<Direct3D7, IDirect3D7> {

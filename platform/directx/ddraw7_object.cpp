@@ -3,21 +3,14 @@
 // reactivation restores the window and the mode, while the surfaces stay lost until they are restored.
 #include "directx/ddraw7_object.h"
 
-#include <algorithm>
 #include <map>
 #include <new>
 
 #include "directx/d3d_direct3d.h"
-#include "directx/ddraw_com_object.h"
 
 const IID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
 
 namespace ddraw7 {
-
-bool SameGuid(const GUID& a, const GUID& b) {
-  return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 && std::equal(a.Data4, a.Data4 + 8, b.Data4);
-}
-
 namespace {
 
 std::map<HWND, DirectDraw7*>& HookedWindows() {
@@ -77,21 +70,15 @@ DirectDraw7::~DirectDraw7() {
   family->modeLost = false;
 }
 
-ULONG DirectDraw7::Release() {
-  const ULONG left = --references;
-  if (!left) delete this;
-  return left;
-}
-
 HRESULT DirectDraw7::QueryInterface(REFIID iid, LPVOID* object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  if (SameGuid(iid, IID_IDirectDraw7)) {
+  if (platform::SameGuid(iid, IID_IDirectDraw7)) {
     AddRef();
     *object = static_cast<IDirectDraw7*>(this);
     return S_OK;
   }
-  if (SameGuid(iid, IID_IDirect3D7)) {
+  if (platform::SameGuid(iid, IID_IDirect3D7)) {
     IDirect3D7* direct3D = d3d::NewDirect3D7(this);
     if (!direct3D) return E_OUTOFMEMORY;
     *object = direct3D;
@@ -249,7 +236,7 @@ HRESULT DirectDraw7::CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7* 
 HRESULT WINAPI DirectDrawCreateEx(GUID* device, LPVOID* directDraw, REFIID iid, LPUNKNOWN) {
   if (!directDraw) return DDERR_INVALIDPARAMS;
   *directDraw = nullptr;
-  if (device || !ddraw7::SameGuid(iid, IID_IDirectDraw7)) return DDERR_INVALIDPARAMS;
+  if (device || !platform::SameGuid(iid, IID_IDirectDraw7)) return DDERR_INVALIDPARAMS;
   ddraw7::DirectDraw7* made = new (std::nothrow) ddraw7::DirectDraw7;
   if (!made) return DDERR_OUTOFMEMORY;
   *directDraw = static_cast<IDirectDraw7*>(made);

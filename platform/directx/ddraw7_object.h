@@ -6,20 +6,17 @@
 #include <ddraw7.h>
 
 #include "directx/ddraw7_surface.h"
+#include "directx/ddraw_com_object.h"
 
 namespace ddraw7 {
 
-bool SameGuid(const GUID& a, const GUID& b);
-
-class DirectDraw7 final : public IDirectDraw7 {
+class DirectDraw7 final : public platform::ComObject<DirectDraw7, IDirectDraw7> {
  public:
   DirectDraw7();
   DirectDraw7(const DirectDraw7&) = delete;
   DirectDraw7& operator=(const DirectDraw7&) = delete;
 
   HRESULT QueryInterface(REFIID iid, LPVOID* object) override;
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override;
   HRESULT CreateClipper(DWORD flags, LPDIRECTDRAWCLIPPER* clipper, LPUNKNOWN outer) override;
   HRESULT CreateSurface(LPDDSURFACEDESC2 desc, LPDIRECTDRAWSURFACE7* surface, LPUNKNOWN outer) override;
   HRESULT RestoreDisplayMode() override;
@@ -33,12 +30,12 @@ class DirectDraw7 final : public IDirectDraw7 {
   void OnActivateApp(bool active);
 
  private:
+  friend class platform::ComObject<DirectDraw7, IDirectDraw7>;
   ~DirectDraw7();
   void Unhook();
   HRESULT MakeSurface(const DDSURFACEDESC2& desc, Surface7** result);
 
   std::shared_ptr<SurfaceFamily> family = std::make_shared<SurfaceFamily>();
-  ULONG references = 1;
   HWND hookedWindow = nullptr;
   WNDPROC previousProc = nullptr;
   DEVMODEA exclusiveMode = {};  // the mode SetDisplayMode set, entered again on reactivation

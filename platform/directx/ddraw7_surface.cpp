@@ -202,20 +202,6 @@ void Surface7::Orphan() {
   std::vector<uint8_t>().swap(pixels);
 }
 
-HRESULT Surface7::QueryInterface(REFIID, LPVOID* object) {
-  if (object) *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG Surface7::AddRef() { return ++references; }
-
-ULONG Surface7::Release() {
-  if (references == 0) return 0;
-  const ULONG left = --references;
-  if (left == 0) delete this;
-  return left;
-}
-
 bool Surface7::IsVideoMemory() const {
   if (caps2 & DDSCAPS2_TEXTUREMANAGE) return false;
   return !(caps & DDSCAPS_SYSTEMMEMORY);

@@ -10,6 +10,7 @@
 
 #include <ddraw7.h>
 
+#include "directx/ddraw_com_object.h"
 #include "directx/ddraw_vblank.h"
 #include "win32/window_system.h"
 
@@ -43,16 +44,13 @@ struct PixelLayout {
   void Unpack(uint32_t pixel, uint32_t* r, uint32_t* g, uint32_t* b, uint32_t* a) const;
 };
 
-class Surface7 final : public IDirectDrawSurface7 {
+class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7> {
  public:
   Surface7(std::shared_ptr<SurfaceFamily> family, int width, int height, const PixelLayout& layout, DWORD caps,
            DWORD caps2);
   Surface7(const Surface7&) = delete;
   Surface7& operator=(const Surface7&) = delete;
 
-  HRESULT QueryInterface(REFIID iid, LPVOID* object) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
   HRESULT AddAttachedSurface(LPDIRECTDRAWSURFACE7 surface) override;
   HRESULT Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 source, LPRECT sourceRect, DWORD flags, LPDDBLTFX fx) override;
   HRESULT BltFast(DWORD x, DWORD y, LPDIRECTDRAWSURFACE7 source, LPRECT sourceRect, DWORD flags) override;
@@ -87,6 +85,7 @@ class Surface7 final : public IDirectDrawSurface7 {
   void Orphan();
 
  private:
+  friend class platform::ComObject<Surface7, IDirectDrawSurface7>;
   ~Surface7();
   // The source key range when keyed, else null.
   const DDCOLORKEY* SourceKey() const { return hasSourceKey ? &sourceKey : nullptr; }
@@ -100,7 +99,6 @@ class Surface7 final : public IDirectDrawSurface7 {
   PixelLayout layout;
   DWORD caps, caps2;
   std::vector<uint8_t> pixels;
-  ULONG references = 1;
   bool lost = false;
   bool locked = false;
   bool dcOut = false;

@@ -1,9 +1,15 @@
-// Reference counting for the layer's DirectDraw and DirectInput objects: the object is deleted (through its
-// own type) by the Release that drops the last reference. No Part asks for other interfaces of an object.
+// Reference counting and interface ids for the layer's COM objects: the object is deleted (through its own
+// type) by the Release that drops the last reference. By default an object answers for no other interface.
 #pragma once
+#include <string.h>
+
+#include <atomic>
+
 #include "win_types.h"
 
 namespace platform {
+
+inline bool SameGuid(const GUID& a, const GUID& b) { return memcmp(&a, &b, sizeof(GUID)) == 0; }
 
 template <typename Derived, typename Interface>
 class ComObject : public Interface {
@@ -20,7 +26,7 @@ class ComObject : public Interface {
   }
 
  private:
-  ULONG refs = 1;
+  std::atomic<ULONG> refs{1};  // sound objects may be counted from a streaming thread as well
 };
 
 }  // namespace platform

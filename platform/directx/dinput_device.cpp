@@ -21,8 +21,6 @@ const DIDATAFORMAT c_dfDIMouse = {24, 16, 2, sizeof(DIMOUSESTATE), 7, nullptr};
 namespace platform {
 namespace {
 
-bool SameGuid(const GUID& a, const GUID& b) { return memcmp(&a, &b, sizeof(GUID)) == 0; }
-
 class InputDevice final : public ComObject<InputDevice, IDirectInputDevice> {
  public:
   explicit InputDevice(bool isKeyboard) : keyboard(isKeyboard) {}

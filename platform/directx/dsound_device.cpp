@@ -1,8 +1,8 @@
 // DirectSoundCreate and the DirectSound object: capabilities, cooperative level, speakers and buffer making.
 // Every DirectSound object keeps the one SDL audio device open; the last one released closes it.
-#include <atomic>
 #include <cstring>
 
+#include "directx/ddraw_com_object.h"
 #include "directx/dsound_buffer.h"
 #include "directx/sound_layer_hooks.h"
 #include "directx/sound_mixer.h"
@@ -14,21 +14,15 @@ const IID IID_IDirectSoundNotify = {0xB0210783, 0x89CD, 0x11D0, {0xAF, 0x08, 0x0
 namespace platform {
 namespace {
 
-class DirectSoundObject final : public IDirectSound {
+class DirectSoundObject final : public ComObject<DirectSoundObject, IDirectSound> {
  public:
   HRESULT QueryInterface(REFIID iid, LPVOID* object) override {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (std::memcmp(&iid, &IID_IDirectSound, sizeof(IID)) != 0) return E_NOINTERFACE;
+    if (!SameGuid(iid, IID_IDirectSound)) return E_NOINTERFACE;
     AddRef();
     *object = static_cast<IDirectSound*>(this);
     return S_OK;
-  }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    ULONG left = --references;
-    if (left == 0) delete this;
-    return left;
   }
 
   HRESULT CreateSoundBuffer(LPCDSBUFFERDESC desc, LPDIRECTSOUNDBUFFER* buffer, LPUNKNOWN outer) override {
@@ -67,9 +61,9 @@ class DirectSoundObject final : public IDirectSound {
   }
 
  private:
+  friend class ComObject<DirectSoundObject, IDirectSound>;
   ~DirectSoundObject() { SoundMixer::Instance().CloseDevice(); }
 
-  std::atomic<ULONG> references{1};
   DWORD speakers = DSSPEAKER_STEREO;
 };
 

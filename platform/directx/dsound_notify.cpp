@@ -1,39 +1,31 @@
 // The position-notification interface of a DirectSound buffer: a counted object that forwards to its buffer.
-#include <atomic>
-#include <cstring>
-
+#include "directx/ddraw_com_object.h"
 #include "directx/dsound_buffer.h"
 
 namespace platform {
 namespace {
 
-class SoundNotify final : public IDirectSoundNotify {
+class SoundNotify final : public ComObject<SoundNotify, IDirectSoundNotify> {
  public:
   explicit SoundNotify(SoundBuffer* owner) : owner(owner) { owner->AddRef(); }
 
   HRESULT QueryInterface(REFIID iid, LPVOID* object) override {
     if (!object) return E_POINTER;
-    if (std::memcmp(&iid, &IID_IDirectSoundNotify, sizeof(IID)) == 0) {
+    if (SameGuid(iid, IID_IDirectSoundNotify)) {
       AddRef();
       *object = static_cast<IDirectSoundNotify*>(this);
       return S_OK;
     }
     return owner->QueryInterface(iid, object);
   }
-  ULONG AddRef() override { return ++references; }
-  ULONG Release() override {
-    ULONG left = --references;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT SetNotificationPositions(DWORD count, LPCDSBPOSITIONNOTIFY positions) override {
     return owner->SetNotifications(count, positions);
   }
 
  private:
+  friend class ComObject<SoundNotify, IDirectSoundNotify>;
   ~SoundNotify() { owner->Release(); }
 
-  std::atomic<ULONG> references{1};
   SoundBuffer* owner;
 };
 
