@@ -11,7 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int OutputRate = 44100;
 constexpr int PeriodFrames = 1024;  // about 23 ms: well inside a stream half of 370 ms
 
 float Attenuation(LONG hundredthsOfDecibel) {
@@ -70,7 +69,7 @@ bool SoundMixer::OpenDevice() {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want = SDL_AudioSpec(), have = SDL_AudioSpec();
-  want.freq = OutputRate;
+  want.freq = DeviceRate();
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = PeriodFrames;
@@ -81,7 +80,6 @@ bool SoundMixer::OpenDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  deviceRate = OutputRate;
   openCount = 1;
   SDL_PauseAudioDevice(device, 0);
   return true;
@@ -127,7 +125,7 @@ void SoundMixer::MixVoiceInto(MixVoice& voice, int frames, std::vector<HANDLE>* 
     return;
   }
   DWORD rate = voice.frequency ? voice.frequency : voice.format.nSamplesPerSec;
-  double step = double(rate) / double(deviceRate);
+  double step = double(rate) / double(DeviceRate());
   DWORD fromByte = voice.PlayByte();
   bool wrapped = false, ended = false;
   bool stereo = voice.format.nChannels == 2;

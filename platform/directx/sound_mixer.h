@@ -39,7 +39,8 @@ class SoundMixer {
   // Counted: the first open starts the SDL device, the last close shuts it (and flushes what it wrote).
   bool OpenDevice();
   void CloseDevice();
-  int DeviceRate() const { return deviceRate; }
+  // SDL converts to the device's own rate, so the mix always runs at this one.
+  static constexpr int DeviceRate() { return 44100; }
 
   std::mutex& Mutex() { return mutex; }
   // Registered voices are mixed while playing; call with the mutex held.
@@ -63,7 +64,6 @@ class SoundMixer {
   std::vector<HANDLE> pendingEvents;
   uint32_t device = 0;
   int openCount = 0;
-  int deviceRate = 44100;
 };
 
 }  // namespace platform
