@@ -1,6 +1,7 @@
 // KGraphicD3D loading: the state shared with the display and its default device states, the registry, the
 // texture loaders (square power-of-two side, ARGB 8888 / ARGB 4444 / RGB 555, colour key and mask into the
 // alpha), pictures from pixels, sprite surfaces with their colour key, and the reloads after a loss.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -28,6 +29,14 @@ int TextureSide(int width, int height) {
 bool HasAlpha(const CxImage& image) { return image.GetColorType() == COLORTYPE_ALPHA || image.GetBpp() == 32; }
 
 bool Usable(const CxImage* image) { return image && image->GetWidth() > 0 && image->GetHeight() > 0; }
+
+// A zeroed surface description with its size set, as CreateSurface, GetSurfaceDesc and Lock expect it.
+DDSURFACEDESC2 EmptyDescription() {
+  DDSURFACEDESC2 desc;
+  std::memset(&desc, 0, sizeof desc);
+  desc.dwSize = 124;
+  return desc;
+}
 
 }  // namespace
 
@@ -97,9 +106,7 @@ void KGraphicD3D::SetTransparentColor(bool on, uint8_t r, uint8_t g, uint8_t b) 
 }
 
 bool KGraphicD3D::CreateTexture(int width, int height, TexelFormat format) {
-  DDSURFACEDESC2 desc;
-  std::memset(&desc, 0, sizeof desc);
-  desc.dwSize = 124;
+  DDSURFACEDESC2 desc = EmptyDescription();
   desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT | DDSD_TEXTURESTAGE;
   desc.dwWidth = DWORD(width);
   desc.dwHeight = DWORD(height);
@@ -148,9 +155,7 @@ bool KGraphicD3D::BuildTexture(CxImage* image, CxImage* mask, TexelFormat format
     texture = nullptr;
     return false;
   }
-  DDSURFACEDESC2 desc;
-  std::memset(&desc, 0, sizeof desc);
-  desc.dwSize = 124;
+  DDSURFACEDESC2 desc = EmptyDescription();
   texture->GetSurfaceDesc(&desc);
   if (texture->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr) == DD_OK) {
     const bool alpha = HasAlpha(*picture);
@@ -262,17 +267,13 @@ bool KGraphicD3D::LoadWithMask(char* colourPath, char* maskPath, bool highColour
 bool KGraphicD3D::CreateFromPixels(uint32_t* pixels, int width, int height, bool) {
   if (!pixels || width < 1 || height < 1 || !directDraw) return false;
   Release();
-  int side = 2;
-  do {
-    side *= 2;
-  } while (side < width || side < height);
+  // Like the OpenGL pictures: the smallest power of two from 4 up that holds both sides.
+  const int side = std::max(4, TextureSide(width, height));
   if (!CreateTexture(side, side, TexelFormat::Argb8888)) {
     texture = nullptr;
     return false;
   }
-  DDSURFACEDESC2 desc;
-  std::memset(&desc, 0, sizeof desc);
-  desc.dwSize = 124;
+  DDSURFACEDESC2 desc = EmptyDescription();
   texture->GetSurfaceDesc(&desc);
   if (texture->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr) == DD_OK) {
     auto* texels = static_cast<uint8_t*>(desc.lpSurface);
@@ -309,9 +310,7 @@ bool KGraphicD3D::LoadSpriteSurface(char* spritePath, int newKeyX, int newKeyY) 
   textureHeight = imageHeight = float(height);
   static const DWORD memories[] = {DDSCAPS_VIDEOMEMORY, DDSCAPS_NONLOCALVIDMEM, DDSCAPS_SYSTEMMEMORY};
   for (DWORD memory : memories) {
-    DDSURFACEDESC2 desc;
-    std::memset(&desc, 0, sizeof desc);
-    desc.dwSize = 124;
+    DDSURFACEDESC2 desc = EmptyDescription();
     desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
     desc.dwWidth = DWORD(width);
     desc.dwHeight = DWORD(height);
@@ -331,9 +330,7 @@ bool KGraphicD3D::LoadSpriteSurface(char* spritePath, int newKeyX, int newKeyY) 
   keyX = newKeyX;
   keyY = newKeyY;
   if (keyX < 0 || keyY < 0) return true;
-  DDSURFACEDESC2 desc;
-  std::memset(&desc, 0, sizeof desc);
-  desc.dwSize = 124;
+  DDSURFACEDESC2 desc = EmptyDescription();
   if (texture->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr) != DD_OK) return true;
   // The key pixel is read inside the surface: a position beyond it takes the nearest edge pixel.
   const int x = keyX < width ? keyX : width - 1, y = keyY < height ? keyY : height - 1;
