@@ -17,8 +17,8 @@ void UpdateDyingPlayer();
 
 // The parts of UpdatePlayer, in the order it runs them.
 void ApplyPlayerContacts(GameObject* player);
-// The door and the skip keys; true when the stage ended here. Lives in its own file: the classic
-// edition ends stages through its own state machine and supplies its own.
+// The door and the skip keys; true when the stage ended here. In the classic edition, whose one
+// stage-end state also stands for the outro, both lead into StateStageCleared.
 bool UpdatePlayerStageEnd(GameObject* player, uint32_t flags);
 void MovePlayer(GameObject* player, uint32_t flags);
 

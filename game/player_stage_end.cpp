@@ -1,5 +1,5 @@
 // The player's stage end: the open door or the skip keys leave the stage (stage 20 ends the episode).
-// Kept apart because the classic edition, whose state machine has no outro state, supplies its own.
+// Both editions use it: the classic's StateStageOutro is its StateStageCleared.
 #include "player_rules.h"
 
 #include "game_globals.h"
