@@ -130,7 +130,7 @@ void KSoundPlayer::FillStreamHalf(int half) {
 // The end of a non-looping play, as StopModule does it but without waiting for this very thread.
 void KSoundPlayer::FinishEndedStream() {
   voices[0]->Stop();
-  ClearBuffer(0, StreamBufferBytes);
+  ClearBuffer(0);
   RestartModule(0);
   SetLoopCallback(false);
   ended = 1;
@@ -155,7 +155,7 @@ void KSoundPlayer::StopModule() {
   if (!voices[0]) return;
   voices[0]->Stop();
   StopStreamThread();
-  ClearBuffer(0, StreamBufferBytes);
+  ClearBuffer(0);
   RestartModule(0);
   SetLoopCallback(false);
   ended = 1;

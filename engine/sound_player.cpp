@@ -20,6 +20,17 @@ IDirectSound* directSound = nullptr;
 bool soundReady = false;  // the set-up went through; a failed one is tried again by the next player
 int livePlayers = 0;
 
+// Copies up to size bytes into the start of the whole locked buffer; false when it cannot be locked.
+bool CopyIntoBuffer(IDirectSoundBuffer* buffer, const BYTE* bytes, DWORD size) {
+  void* p1 = nullptr;
+  void* p2 = nullptr;
+  DWORD n1 = 0, n2 = 0;
+  if (FAILED(buffer->Lock(0, 0, &p1, &n1, &p2, &n2, DSBLOCK_ENTIREBUFFER))) return false;
+  std::memcpy(p1, bytes, n1 < size ? n1 : size);
+  buffer->Unlock(p1, n1, p2, n2);
+  return true;
+}
+
 }  // namespace
 
 void BuildVolumeTables() {
@@ -97,11 +108,11 @@ IDirectSoundBuffer* KSoundPlayer::CreateBuffer(int index, DWORD bytes, bool with
     return nullptr;
   }
   voices[index]->SetCurrentPosition(1);
-  ClearBuffer(index, bytes);
+  ClearBuffer(index);
   return voices[index];
 }
 
-void KSoundPlayer::ClearBuffer(int index, DWORD) {
+void KSoundPlayer::ClearBuffer(int index) {
   IDirectSoundBuffer* buffer = voices[index];
   if (!buffer) return;
   void* p1 = nullptr;
@@ -118,15 +129,10 @@ void KSoundPlayer::ClearBuffer(int index, DWORD) {
 bool KSoundPlayer::FillVoices(DWORD bytes) {
   for (int i = 0; i < voiceCount; ++i) {
     IDirectSoundBuffer* buffer = CreateBuffer(i, bytes, false);
-    void* p1 = nullptr;
-    void* p2 = nullptr;
-    DWORD n1 = 0, n2 = 0;
-    if (!buffer || FAILED(buffer->Lock(0, 0, &p1, &n1, &p2, &n2, DSBLOCK_ENTIREBUFFER))) {
+    if (!buffer || !CopyIntoBuffer(buffer, pcm, bytes)) {
       FreeData();
       return false;
     }
-    std::memcpy(p1, pcm, n1 < bytes ? n1 : bytes);
-    buffer->Unlock(p1, n1, p2, n2);
   }
   SetPan(0);
   return true;
@@ -137,17 +143,12 @@ void KSoundPlayer::RestoreBuffers() {
     if (!voices[i] || FAILED(voices[i]->Restore())) return;
   }
   for (int i = 0; i < voiceCount && pcm; ++i) {
-    void* p1 = nullptr;
-    void* p2 = nullptr;
-    DWORD n1 = 0, n2 = 0;
-    if (FAILED(voices[i]->Lock(0, 0, &p1, &n1, &p2, &n2, DSBLOCK_ENTIREBUFFER))) {
+    if (!CopyIntoBuffer(voices[i], pcm, pcmSize)) {
       voices[i]->Release();
       voices[i] = nullptr;
       FreeData();
       return;
     }
-    std::memcpy(p1, pcm, n1 < pcmSize ? n1 : pcmSize);
-    voices[i]->Unlock(p1, n1, p2, n2);
   }
 }
 

@@ -53,7 +53,7 @@ class KSoundPlayer {
  private:
   static void InitDirectSound();
   IDirectSoundBuffer* CreateBuffer(int index, DWORD bytes, bool notify);
-  void ClearBuffer(int index, DWORD bytes);
+  void ClearBuffer(int index);
   bool FillVoices(DWORD bytes);
   void RestoreBuffers();
   void ApplyVolume();
