@@ -170,8 +170,10 @@ HRESULT Device7::Clear(DWORD count, LPD3DRECT rects, DWORD flags, D3DCOLOR colou
   if (target->Busy()) return DDERR_SURFACEBUSY;
   Surface7* depth = target->DepthSurface();
   if ((flags & D3DCLEAR_ZBUFFER) && !depth) return DDERR_INVALIDPARAMS;
-  const D3DRECT whole = {LONG(viewport.dwX), LONG(viewport.dwY), LONG(viewport.dwX + viewport.dwWidth),
-                         LONG(viewport.dwY + viewport.dwHeight)};
+  // The viewport, cut to the target: a render target set later may be smaller than the viewport.
+  const D3DRECT whole = {LONG(viewport.dwX), LONG(viewport.dwY),
+                         std::min<LONG>(LONG(viewport.dwX + viewport.dwWidth), target->Width()),
+                         std::min<LONG>(LONG(viewport.dwY + viewport.dwHeight), target->Height())};
   const DWORD n = rects ? count : 1;
   const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF, a = colour >> 24;
   const uint32_t packed = target->Layout().Pack(r, g, b, a);
@@ -179,21 +181,14 @@ HRESULT Device7::Clear(DWORD count, LPD3DRECT rects, DWORD flags, D3DCOLOR colou
   const uint16_t zValue = uint16_t(zc * 65535.0f + 0.5f);
   for (DWORD i = 0; i < n; ++i) {
     const D3DRECT& given = rects ? rects[i] : whole;
-    const LONG x1 = std::max(given.x1, whole.x1), y1 = std::max(given.y1, whole.y1);
-    const LONG x2 = std::min(given.x2, whole.x2), y2 = std::min(given.y2, whole.y2);
-    for (LONG y = y1; y < y2; ++y) {
-      if (flags & D3DCLEAR_TARGET) {
-        uint8_t* row = target->Pixels() + size_t(y) * size_t(target->Pitch());
-        if (target->Layout().bits == 32) {
-          std::fill(reinterpret_cast<uint32_t*>(row) + x1, reinterpret_cast<uint32_t*>(row) + x2, packed);
-        } else {
-          std::fill(reinterpret_cast<uint16_t*>(row) + x1, reinterpret_cast<uint16_t*>(row) + x2, uint16_t(packed));
-        }
-      }
-      if ((flags & D3DCLEAR_ZBUFFER) && y < depth->Height()) {
-        uint16_t* zRow = reinterpret_cast<uint16_t*>(depth->Pixels() + size_t(y) * size_t(depth->Pitch()));
-        std::fill(zRow + std::min<LONG>(x1, depth->Width()), zRow + std::min<LONG>(x2, depth->Width()), zValue);
-      }
+    const RECT area = {std::max(given.x1, whole.x1), std::max(given.y1, whole.y1), std::min(given.x2, whole.x2),
+                       std::min(given.y2, whole.y2)};
+    if (area.left >= area.right || area.top >= area.bottom) continue;  // wholly outside the viewport
+    if (flags & D3DCLEAR_TARGET) target->Fill(area, packed);
+    if (flags & D3DCLEAR_ZBUFFER) {
+      const RECT zArea = {area.left, area.top, std::min<LONG>(area.right, depth->Width()),
+                          std::min<LONG>(area.bottom, depth->Height())};
+      if (zArea.left < zArea.right && zArea.top < zArea.bottom) depth->Fill(zArea, zValue);
     }
   }
   return DD_OK;
@@ -271,15 +266,10 @@ HRESULT Device7::DrawPrimitive(D3DPRIMITIVETYPE type, DWORD vertexFormat, LPVOID
       screen[1] = at(1);
       for (DWORD i = 2; i < count; ++i) {
         const ScreenVertex next = at(i);
-        if (type == D3DPT_TRIANGLEFAN) {
-          DrawTriangle(state, screen[0], screen[1], next);
-          screen[1] = next;
-        } else {
-          // Every second triangle of a strip is wound the other way; its first vertex stays the oldest.
-          DrawTriangle(state, screen[0], screen[1], next);
-          screen[0] = screen[1];
-          screen[1] = next;
-        }
+        DrawTriangle(state, screen[0], screen[1], next);
+        // A fan keeps its first vertex; a strip moves on, so every second triangle is wound the other way.
+        if (type == D3DPT_TRIANGLESTRIP) screen[0] = screen[1];
+        screen[1] = next;
       }
       return DD_OK;
     }

@@ -83,6 +83,8 @@ class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7>
   void AttachBackBuffer(Surface7* back);
   // Left behind by a destroyed primary: no pixels, lost for good.
   void Orphan();
+  // Sets every pixel of an area that lies inside the surface to a raw value.
+  void Fill(const RECT& area, uint32_t colour);
 
  private:
   friend class platform::ComObject<Surface7, IDirectDrawSurface7>;
@@ -90,7 +92,6 @@ class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7>
   // The source key range when keyed, else null.
   const DDCOLORKEY* SourceKey() const { return hasSourceKey ? &sourceKey : nullptr; }
   HRESULT CheckUsable();
-  void Fill(const RECT& area, uint32_t colour);
   void CopyFrom(const Surface7& source, const RECT& from, const RECT& to, const DDCOLORKEY* key);
   HRESULT PresentIfPrimary(const RECT& screenArea);
 
