@@ -4,7 +4,6 @@
 #   run_classic_program.sh FOLDER OUT.ppm
 set -u
 folder=$1 out=$2
-exec 3>&1
 Xvfb -displayfd 4 -screen 0 800x600x24 -nolisten tcp 4>"$folder/display" >/dev/null 2>&1 &
 xserver=$!
 for _ in $(seq 50); do [ -s "$folder/display" ] && break; sleep 0.1; done
