@@ -59,19 +59,10 @@ class DisplayD3DTest : public ::testing::Test {
     display_->SetView(0, 0, 0, 1, true);
   }
 
-  // Writes a 24-bit BMP from 0xAARRGGBB pixels, top row first; returns its Windows path, writable.
+  // A 24-bit BMP in the scratch folder; see WritePictureFile.
   std::vector<char> WritePicture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) {
-    std::vector<uint8_t> bgr;
-    for (uint32_t p : argb) bgr.insert(bgr.end(), {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16)});
-    CxImage image;
-    EXPECT_TRUE(image.CreateFromArray(bgr.data(), DWORD(w), DWORD(h), 24, DWORD(w) * 3, true));
-    std::string path = "Z:" + folder_ + "/" + name;
-    for (char& c : path)
-      if (c == '/') c = '\\';
-    EXPECT_TRUE(image.Save(path.c_str(), CXIMAGE_FORMAT_BMP)) << name;
-    std::vector<char> writable(path.begin(), path.end());
-    writable.push_back('\0');
-    return writable;
+    return display_gl_test::WritePictureFile(display_gl_test::WindowsPathIn(folder_, name), w, h, argb,
+                                             CXIMAGE_FORMAT_BMP, 24);
   }
 
   KDisplayD3D* display_ = nullptr;

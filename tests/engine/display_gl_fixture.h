@@ -29,6 +29,39 @@ inline ::testing::AssertionResult Near(uint32_t got, uint32_t want, int toleranc
   return ::testing::AssertionSuccess();
 }
 
+// The Windows name (drive Z:, backslashes) of a file in a scratch folder.
+inline std::string WindowsPathIn(const std::string& folder, const std::string& name) {
+  std::string path = "Z:" + folder + "/" + name;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+// A path in a NUL-terminated buffer the loaders may write to (they take char*; the OpenGL one lowers names
+// in place).
+inline std::vector<char> Writable(const std::string& path) {
+  std::vector<char> writable(path.begin(), path.end());
+  writable.push_back('\0');
+  return writable;
+}
+
+// Writes 0xAARRGGBB pixels, top row first, as a picture file of 24 (alpha dropped) or 32 bits a pixel and
+// returns its path, writable.
+inline std::vector<char> WritePictureFile(const std::string& windowsPath, int w, int h,
+                                          const std::vector<uint32_t>& argb, DWORD format, int bitsPerPixel) {
+  const size_t bytes = size_t(bitsPerPixel / 8);
+  std::vector<uint8_t> texels;
+  for (uint32_t p : argb) {
+    const uint8_t bgra[4] = {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)};
+    texels.insert(texels.end(), bgra, bgra + bytes);
+  }
+  CxImage image;
+  EXPECT_TRUE(image.CreateFromArray(texels.data(), DWORD(w), DWORD(h), DWORD(bitsPerPixel), DWORD(w) * DWORD(bytes),
+                                    true));
+  EXPECT_TRUE(image.Save(windowsPath.c_str(), format)) << windowsPath;
+  return Writable(windowsPath);
+}
+
 class DisplayGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,27 +96,13 @@ class DisplayGLTest : public ::testing::Test {
     display_->SetView(0, 0, 0, 1, true);
   }
 
-  // Writes a picture file from 0xAARRGGBB pixels, top row first, and returns its Windows path in a
-  // writable buffer (the OpenGL loader lowers names in place).
+  // A 32-bit picture file in the scratch folder; see WritePictureFile.
   std::vector<char> WritePicture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb,
                                  DWORD format) {
-    std::vector<uint8_t> bgra;
-    for (uint32_t p : argb) bgra.insert(bgra.end(), {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)});
-    CxImage image;
-    EXPECT_TRUE(image.CreateFromArray(bgra.data(), DWORD(w), DWORD(h), 32, DWORD(w) * 4, true));
-    const std::string path = WindowsPath(name);
-    EXPECT_TRUE(image.Save(path.c_str(), format)) << name;
-    std::vector<char> writable(path.begin(), path.end());
-    writable.push_back('\0');
-    return writable;
+    return WritePictureFile(WindowsPath(name), w, h, argb, format, 32);
   }
 
-  std::string WindowsPath(const std::string& name) const {
-    std::string path = "Z:" + folder_ + "/" + name;
-    for (char& c : path)
-      if (c == '/') c = '\\';
-    return path;
-  }
+  std::string WindowsPath(const std::string& name) const { return WindowsPathIn(folder_, name); }
 
   KDisplayGL* display_ = nullptr;
   std::string folder_;

@@ -24,10 +24,7 @@ class GraphicGLLoading : public DisplayGLTest {
  protected:
   std::vector<char> WriteBytes(const std::string& name, const void* data, size_t size) {
     std::ofstream(folder_ + "/" + name, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
-    const std::string path = WindowsPath(name);
-    std::vector<char> writable(path.begin(), path.end());
-    writable.push_back('\0');
-    return writable;
+    return Writable(WindowsPath(name));
   }
   std::vector<uint8_t> Bytes(const std::string& name) {
     std::ifstream in(folder_ + "/" + name, std::ios::binary);
