@@ -130,12 +130,7 @@ class DirectDraw final : public ComObject<DirectDraw, IDirectDraw> {
     desc->dwRefreshRate = mode.dmDisplayFrequency;
     int bits = DisplayBits();
     desc->lPitch = LONG(mode.dmPelsWidth) * (bits / 8);
-    desc->ddpfPixelFormat.dwSize = sizeof(DDPIXELFORMAT);
-    desc->ddpfPixelFormat.dwFlags = DDPF_RGB;
-    desc->ddpfPixelFormat.dwRGBBitCount = DWORD(bits);
-    desc->ddpfPixelFormat.dwRBitMask = bits == 16 ? 0xF800 : 0xFF0000;
-    desc->ddpfPixelFormat.dwGBitMask = bits == 16 ? 0x07E0 : 0x00FF00;
-    desc->ddpfPixelFormat.dwBBitMask = bits == 16 ? 0x001F : 0x0000FF;
+    desc->ddpfPixelFormat = DisplayPixelFormat(bits);
     return DD_OK;
   }
 

@@ -12,6 +12,17 @@
 
 namespace platform {
 
+DDPIXELFORMAT DisplayPixelFormat(int bits) {
+  DDPIXELFORMAT pf = DDPIXELFORMAT();
+  pf.dwSize = sizeof(DDPIXELFORMAT);
+  pf.dwFlags = DDPF_RGB;
+  pf.dwRGBBitCount = DWORD(bits);
+  pf.dwRBitMask = bits == 16 ? 0xF800 : 0xFF0000;
+  pf.dwGBitMask = bits == 16 ? 0x07E0 : 0x00FF00;
+  pf.dwBBitMask = bits == 16 ? 0x001F : 0x0000FF;
+  return pf;
+}
+
 DdrawSurface* DdrawSurface::Create(int width, int height, int bitsPerPixel, DWORD caps) {
   bool video = !(caps & DDSCAPS_SYSTEMMEMORY);
   size_t bytes = size_t(width) * size_t(height) * size_t(bitsPerPixel / 8);
@@ -151,13 +162,7 @@ HRESULT DdrawSurface::GetSurfaceDesc(LPDDSURFACEDESC desc) {
     desc->dwFlags |= DDSD_BACKBUFFERCOUNT;
     desc->dwBackBufferCount = 1;
   }
-  DDPIXELFORMAT& pf = desc->ddpfPixelFormat;
-  pf.dwSize = sizeof(DDPIXELFORMAT);
-  pf.dwFlags = DDPF_RGB;
-  pf.dwRGBBitCount = DWORD(view.bitsPerPixel);
-  pf.dwRBitMask = view.bitsPerPixel == 16 ? 0xF800 : 0xFF0000;
-  pf.dwGBitMask = view.bitsPerPixel == 16 ? 0x07E0 : 0x00FF00;
-  pf.dwBBitMask = view.bitsPerPixel == 16 ? 0x001F : 0x0000FF;
+  desc->ddpfPixelFormat = DisplayPixelFormat(view.bitsPerPixel);
   if (hasKey) {
     desc->dwFlags |= DDSD_CKSRCBLT;
     desc->ddckCKSrcBlt = key;

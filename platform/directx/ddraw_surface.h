@@ -63,6 +63,9 @@ class DdrawSurface final : public ComObject<DdrawSurface, IDirectDrawSurface> {
   DdrawSurface* backBuffer = nullptr;
 };
 
+// The RGB format of a display depth: 5-6-5 at 16 bits, 8-8-8 otherwise.
+DDPIXELFORMAT DisplayPixelFormat(int bitsPerPixel);
+
 // The surface behind an interface pointer made by this layer (every IDirectDrawSurface is one).
 inline DdrawSurface* AsSurface(LPDIRECTDRAWSURFACE surface) { return static_cast<DdrawSurface*>(surface); }
 
