@@ -7,6 +7,7 @@
 #include <new>
 
 #include "directx/d3d_direct3d.h"
+#include "directx/ddraw_clipper.h"
 
 const IID IID_IDirectDraw7 = {0x15e65ec0, 0x3b9c, 0x11d2, {0xb9, 0x2f, 0x00, 0x60, 0x97, 0x97, 0xea, 0x5b}};
 
@@ -30,25 +31,6 @@ LRESULT CALLBACK ExclusiveWindowProc(HWND window, UINT message, WPARAM wParam, L
   if (previous == PreviousProcs().end() || !previous->second) return DefWindowProcA(window, message, wParam, lParam);
   return previous->second(window, message, wParam, lParam);
 }
-
-// Keeps the window's client area as the visible part of the primary it is set on.
-class Clipper7 final : public platform::ComObject<Clipper7, IDirectDrawClipper> {
- public:
-  HRESULT GetHWnd(HWND* result) override {
-    if (!result) return DDERR_INVALIDPARAMS;
-    *result = window;
-    return DD_OK;
-  }
-  HRESULT SetHWnd(DWORD, HWND newWindow) override {
-    window = newWindow;
-    return DD_OK;
-  }
-
- private:
-  friend class platform::ComObject<Clipper7, IDirectDrawClipper>;
-  ~Clipper7() = default;
-  HWND window = nullptr;
-};
 
 constexpr int MaxSide = 16384;
 constexpr size_t MaxSurfaceBytes = size_t(256) << 20;
@@ -168,7 +150,8 @@ HRESULT DirectDraw7::WaitForVerticalBlank(DWORD, HANDLE) {
 
 HRESULT DirectDraw7::CreateClipper(DWORD, LPDIRECTDRAWCLIPPER* clipper, LPUNKNOWN) {
   if (!clipper) return DDERR_INVALIDPARAMS;
-  *clipper = new (std::nothrow) Clipper7;
+  // The window's client area is the visible part of the primary the clipper is set on.
+  *clipper = new (std::nothrow) platform::DdrawClipper;
   return *clipper ? DD_OK : DDERR_OUTOFMEMORY;
 }
 
