@@ -1,6 +1,7 @@
 // The best-score table's insertion rule and drawing.
 #include "score_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "font_text.h"
@@ -19,8 +20,8 @@ int InsertScore(int32_t score) {
 }
 
 void SetScoreName(ScoreEntry& row, const char* name, int maxLength) {
-  if (maxLength > ScoreNameSize - 1) maxLength = ScoreNameSize - 1;
-  size_t length = strnlen(name, static_cast<size_t>(maxLength));
+  // Held to the row's room, so no length can copy past it.
+  const size_t length = strnlen(name, static_cast<size_t>(std::clamp(maxLength, 0, ScoreNameSize - 1)));
   std::memcpy(row.name, name, length);
   row.name[length] = '\0';
 }

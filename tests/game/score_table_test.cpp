@@ -60,6 +60,8 @@ TEST_F(ScoreTableTest, NamesAreCutToFitTheRow) {
   EXPECT_STREQ(ScoreTable[0].name, "ABCDEFGHIJK");
   SetScoreName(ScoreTable[0], "ABCDEFGHIJKLMNOP", 9);
   EXPECT_STREQ(ScoreTable[0].name, "ABCDEFGHI");
+  SetScoreName(ScoreTable[0], "ABCDEFGHIJKLMNOP", -1);  // a negative length must not mean "all of it"
+  EXPECT_STREQ(ScoreTable[0].name, "");
 }
 
 TEST_F(ScoreTableTest, DrawsRankNameAndScoreOfEachRowLeavingOutTheHiddenName) {
