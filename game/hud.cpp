@@ -2,6 +2,7 @@
 #include "hud.h"
 
 #include "game_globals.h"
+#include "score_popup.h"
 #include "sprite_regions.h"
 
 namespace {
@@ -36,7 +37,7 @@ void DrawNumber(int value, int x, int y) {
 }
 
 void DrawPopupNumber(int value, int x, int y) {
-  if (value == -1) {
+  if (value == ExtraLifePopup) {
     DrawSpriteRegion(RegionExtraLifePopup, x, y);
     return;
   }
