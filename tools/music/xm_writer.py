@@ -8,13 +8,6 @@ EFFECT_SET_SPEED = 0x0F
 LINEAR_FREQUENCIES = 1
 
 
-def note_number(name):
-    """'C-4' -> 49; the XM counts notes from C-0 = 1."""
-    semitones = {'C-': 0, 'C#': 1, 'D-': 2, 'D#': 3, 'E-': 4, 'F-': 5, 'F#': 6, 'G-': 7,
-                 'G#': 8, 'A-': 9, 'A#': 10, 'B-': 11}
-    return 12 * int(name[2]) + semitones[name[:2]] + 1
-
-
 class Cell:
     """One channel of one row; zeros mean 'nothing'."""
     __slots__ = ('note', 'instrument', 'volume', 'effect', 'param')
