@@ -1,5 +1,6 @@
 // A fixture for the OpenGL display tests: a real windowed 800 by 600 KDisplayGL under Xvfb with Mesa,
-// presented frames read back through the layer's hook, and picture files written into a scratch folder.
+// presented frames read back through the layer's hook, and picture files written into a scratch folder; the
+// shared parts also serve the Direct3D fixture.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -62,18 +63,18 @@ inline std::vector<char> WritePictureFile(const std::string& windowsPath, int w,
   return Writable(windowsPath);
 }
 
-class DisplayGLTest : public ::testing::Test {
+// What the display fixtures share: the layer reset with presented frames captured, a scratch folder, the
+// display under test (deleted at the end), presenting and clearing.
+template <typename Display>
+class DisplayFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     test_hooks::ResetLayer();
     test_hooks::ForceHeadless(true);
     test_hooks::CapturePresentedFrames(true);
-    char pattern[] = "/tmp/display_gl_test_XXXXXX";
+    char pattern[] = "/tmp/display_test_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
-    ASSERT_NE(display_, nullptr);
-    ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, true, "display test"));
   }
 
   void TearDown() override {
@@ -96,16 +97,27 @@ class DisplayGLTest : public ::testing::Test {
     display_->SetView(0, 0, 0, 1, true);
   }
 
+  std::string WindowsPath(const std::string& name) const { return WindowsPathIn(folder_, name); }
+
+  Display* display_ = nullptr;
+  std::string folder_;
+};
+
+class DisplayGLTest : public DisplayFixture<KDisplayGL> {
+ protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    if (HasFatalFailure()) return;
+    display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
+    ASSERT_NE(display_, nullptr);
+    ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, true, "display test"));
+  }
+
   // A 32-bit picture file in the scratch folder; see WritePictureFile.
   std::vector<char> WritePicture(const std::string& name, int w, int h, const std::vector<uint32_t>& argb,
                                  DWORD format) {
     return WritePictureFile(WindowsPath(name), w, h, argb, format, 32);
   }
-
-  std::string WindowsPath(const std::string& name) const { return WindowsPathIn(folder_, name); }
-
-  KDisplayGL* display_ = nullptr;
-  std::string folder_;
 };
 
 }  // namespace display_gl_test
