@@ -7,8 +7,8 @@ import layout
 from canvas import Canvas
 
 
-def _place_rows(sheet, spec, rows):
-    x0, y0, size, _, _ = spec
+def _place_rows(sheet, strip, rows):
+    x0, y0, size, _, _ = strip  # an animation row of the layout
     for d, frames in enumerate(rows):
         for f, frame in enumerate(frames):
             sheet.blit(frame, x0 + size * f, y0 + size * d)
