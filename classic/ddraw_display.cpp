@@ -16,27 +16,6 @@ IDirectDraw* DirectDrawObject = nullptr;
 
 namespace {
 
-DDSURFACEDESC SurfaceDescription(DWORD flags, DWORD caps) {
-  DDSURFACEDESC description;
-  std::memset(&description, 0, sizeof description);
-  description.dwSize = sizeof description;
-  description.dwFlags = flags;
-  description.ddsCaps.dwCaps = caps;
-  return description;
-}
-
-IDirectDrawSurface* TryOffscreen(int width, int height, DWORD caps) {
-  DDSURFACEDESC description =
-      SurfaceDescription(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, caps | DDSCAPS_OFFSCREENPLAIN);
-  description.dwWidth = static_cast<DWORD>(width);
-  description.dwHeight = static_cast<DWORD>(height);
-  IDirectDrawSurface* surface = nullptr;
-  if (DirectDrawObject == nullptr ||
-      DirectDrawObject->CreateSurface(&description, &surface, nullptr) != DD_OK)
-    return nullptr;
-  return surface;
-}
-
 bool InitializeWindowed(HWND window) {
   if (DirectDrawObject->SetCooperativeLevel(window, DDSCL_NORMAL) != DD_OK)
     return ReportInternalError(window, "Set Cooperative Level Failed !");
@@ -59,17 +38,32 @@ bool InitializeWindowed(HWND window) {
     return ReportInternalError(window, "impossible de configurer le clipper");
   }
   clipper->Release();  // the primary surface keeps it
-  DDSURFACEDESC back = SurfaceDescription(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN);
-  back.dwWidth = ScreenWidth;
-  back.dwHeight = ScreenHeight;
-  IDirectDrawSurface* backBuffer = nullptr;
-  if (DirectDrawObject->CreateSurface(&back, &backBuffer, nullptr) != DD_OK)
-    return ReportInternalError(window, "CreateSurface lpBackBuffer Failed!");
+  IDirectDrawSurface* backBuffer = TryOffscreenSurface(DirectDrawObject, ScreenWidth, ScreenHeight, 0);
+  if (backBuffer == nullptr) return ReportInternalError(window, "CreateSurface lpBackBuffer Failed!");
   BackBufferSurface = AsPicture(backBuffer);
   return true;
 }
 
 }  // namespace
+
+DDSURFACEDESC SurfaceDescription(DWORD flags, DWORD caps) {
+  DDSURFACEDESC description;
+  std::memset(&description, 0, sizeof description);
+  description.dwSize = sizeof description;
+  description.dwFlags = flags;
+  description.ddsCaps.dwCaps = caps;
+  return description;
+}
+
+IDirectDrawSurface* TryOffscreenSurface(IDirectDraw* directDraw, int width, int height, DWORD caps) {
+  DDSURFACEDESC description =
+      SurfaceDescription(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, caps | DDSCAPS_OFFSCREENPLAIN);
+  description.dwWidth = static_cast<DWORD>(width);
+  description.dwHeight = static_cast<DWORD>(height);
+  IDirectDrawSurface* surface = nullptr;
+  if (directDraw == nullptr || directDraw->CreateSurface(&description, &surface, nullptr) != DD_OK) return nullptr;
+  return surface;
+}
 
 bool InitializeDdraw(HWND window) {
   if (DirectDrawCreate(nullptr, &DirectDrawObject, nullptr) != DD_OK) {
@@ -103,9 +97,10 @@ bool CreateFlipChain() {
 }
 
 IDirectDrawSurface* CreateOffscreenSurface(int width, int height, DWORD caps) {
-  IDirectDrawSurface* surface = TryOffscreen(width, height, caps);
-  if (surface == nullptr) surface = TryOffscreen(width, height, DDSCAPS_VIDEOMEMORY | DDSCAPS_NONLOCALVIDMEM);
-  if (surface == nullptr) surface = TryOffscreen(width, height, DDSCAPS_SYSTEMMEMORY);
+  IDirectDrawSurface* surface = TryOffscreenSurface(DirectDrawObject, width, height, caps);
+  if (surface == nullptr)
+    surface = TryOffscreenSurface(DirectDrawObject, width, height, DDSCAPS_VIDEOMEMORY | DDSCAPS_NONLOCALVIDMEM);
+  if (surface == nullptr) surface = TryOffscreenSurface(DirectDrawObject, width, height, DDSCAPS_SYSTEMMEMORY);
   if (surface == nullptr) {
     MessageBoxA(nullptr, "out of video memory", "Program will now terminate", MB_OK);
     EndProgramEarly();

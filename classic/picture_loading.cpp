@@ -41,15 +41,8 @@ IDirectDrawSurface* LoadBmpPicture(IDirectDraw* directDraw, const char* name, in
   BITMAP info;
   std::memset(&info, 0, sizeof info);
   GetObjectA(bitmap, sizeof info, &info);
-  DDSURFACEDESC description;
-  std::memset(&description, 0, sizeof description);
-  description.dwSize = sizeof description;
-  description.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-  description.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY;
-  description.dwWidth = static_cast<DWORD>(info.bmWidth);
-  description.dwHeight = static_cast<DWORD>(info.bmHeight);
-  IDirectDrawSurface* surface = nullptr;
-  if (directDraw == nullptr || directDraw->CreateSurface(&description, &surface, nullptr) != DD_OK) {
+  IDirectDrawSurface* surface = TryOffscreenSurface(directDraw, info.bmWidth, info.bmHeight, DDSCAPS_VIDEOMEMORY);
+  if (surface == nullptr) {
     DeleteObject(bitmap);
     return nullptr;
   }
@@ -106,9 +99,7 @@ HRESULT CopyBitmapToSurface(IDirectDrawSurface* surface, HBITMAP bitmap, int x, 
   GetObjectA(bitmap, sizeof info, &info);
   if (width == 0) width = info.bmWidth;
   if (height == 0) height = info.bmHeight;
-  DDSURFACEDESC description;
-  std::memset(&description, 0, sizeof description);
-  description.dwSize = sizeof description;
+  DDSURFACEDESC description = SurfaceDescription(0, 0);
   surface->GetSurfaceDesc(&description);
   HDC surfaceDc = nullptr;
   const HRESULT result = surface->GetDC(&surfaceDc);

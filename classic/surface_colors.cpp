@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "ddraw_display.h"
+
 DWORD MatchSurfaceColor(IDirectDrawSurface* surface, COLORREF color) {
   if (surface == nullptr) return static_cast<DWORD>(-1);
   COLORREF saved = 0;
@@ -15,9 +17,7 @@ DWORD MatchSurfaceColor(IDirectDrawSurface* surface, COLORREF color) {
     SetPixel(dc, 0, 0, color);
     surface->ReleaseDC(dc);
   }
-  DDSURFACEDESC description;
-  std::memset(&description, 0, sizeof description);
-  description.dwSize = sizeof description;
+  DDSURFACEDESC description = SurfaceDescription(0, 0);
   HRESULT result;
   while ((result = surface->Lock(nullptr, &description, 0, nullptr)) == DDERR_WASSTILLDRAWING) {
   }
