@@ -49,9 +49,7 @@ void ClassicDisplayTest::TearDown() {
 uint32_t PixelAt(PictureHandle picture, int x, int y) {
   IDirectDrawSurface* surface = AsSurface(picture);
   if (surface == nullptr) return 0;
-  DDSURFACEDESC description;
-  std::memset(&description, 0, sizeof description);
-  description.dwSize = sizeof description;
+  DDSURFACEDESC description = SurfaceDescription(0, 0);
   if (surface->Lock(nullptr, &description, DDLOCK_WAIT, nullptr) != DD_OK) return 0;
   const int bytes = static_cast<int>(description.ddpfPixelFormat.dwRGBBitCount / 8);
   uint32_t value = 0;
