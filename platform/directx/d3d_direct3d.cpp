@@ -34,7 +34,7 @@ class Direct3D7 final : public platform::ComObject<Direct3D7, IDirect3D7> {
     if (!KnownDevice(id) || !surface || !(surface->Caps() & DDSCAPS_3DDEVICE)) return DDERR_INVALIDPARAMS;
     if (surface->IsLost() != DD_OK) return DDERR_SURFACELOST;
     *result = NewDevice(surface);
-    return *result ? D3D_OK_VALUE : DDERR_OUTOFMEMORY;
+    return *result ? DD_OK : DDERR_OUTOFMEMORY;
   }
 
   HRESULT EnumZBufferFormats(REFCLSID id, LPD3DENUMPIXELFORMATSCALLBACK callback, LPVOID context) override {
@@ -50,7 +50,6 @@ class Direct3D7 final : public platform::ComObject<Direct3D7, IDirect3D7> {
 
  private:
   friend class platform::ComObject<Direct3D7, IDirect3D7>;
-  static constexpr HRESULT D3D_OK_VALUE = 0;
   ~Direct3D7() { directDraw->Release(); }
   ddraw7::DirectDraw7* directDraw;
 };
