@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float PlayerLeavesBelowMs = 1000.0f;
-
 // Steps 3 to 5 of both stage ends: the timer, the player leaving, then the next stage.
 void RunStageEndTimer() {
   StageEndTimer -= FrameTime;

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// At every stage end the player leaves once StageEndTimer falls below this.
+inline constexpr float PlayerLeavesBelowMs = 1000.0f;
+
 // One frame: reads the input word once and runs the current state's steps.
 void UpdateGame();
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float PlayerLeavesBelowMs = 1000.0f;
 constexpr float CountDownSeconds = 2.0f;
 constexpr int CountDownPoints = 10;
 
