@@ -1,5 +1,6 @@
 // KSoundPlayer's samples over the real layer: the volume and pan tables, voices in turn, refused files,
-// lost buffers, and what SDL's disk driver writes when an effect plays at two volumes or is replayed.
+// lost buffers and failed locks, and what SDL's disk driver writes when an effect plays at two volumes or is
+// replayed.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -189,6 +190,23 @@ TEST_F(SoundPlayerTest, ALostBufferIsRestoredAndThatPlayDropped) {
   player.PlaySample();
   player.GetVoice(0)->GetStatus(&status);
   EXPECT_EQ(status, DWORD(DSBSTATUS_PLAYING));
+}
+
+TEST_F(SoundPlayerTest, AVoiceThatCannotBeLockedEmptiesThePlayer) {
+  std::string path = Write("square.wav", WavFile(SquareWave(4410, 8000), 44100));
+  KSoundPlayer player;
+  // Loading: the new buffer's clearing lock fails quietly, then the copy's lock fails the load.
+  test_hooks::FailNextSoundLocks(2);
+  EXPECT_FALSE(player.LoadSample(path.c_str(), 100, false, 2));
+  EXPECT_EQ(player.GetVoice(0), nullptr);
+  // Restoring a lost buffer.
+  ASSERT_TRUE(player.LoadSample(path.c_str(), 100, false, 1));
+  test_hooks::LoseAllSoundBuffers();
+  test_hooks::FailNextSoundLocks(1);
+  player.PlaySample();
+  EXPECT_EQ(player.GetVoice(0), nullptr);
+  player.PlaySample();  // an empty player ignores plays
+  EXPECT_TRUE(player.LoadSample(path.c_str(), 100, false, 1));
 }
 
 TEST_F(SoundPlayerTest, HalfVolumeIsTheTableAttenuationInTheWrittenSound) {
