@@ -127,7 +127,8 @@ void KSoundPlayer::FillStreamHalf(int half) {
   if (ended) FinishEndedStream();
 }
 
-// The end of a non-looping play, as StopModule does it but without waiting for this very thread.
+// The end of a play: silence, the module back at its start, no end callback. The streaming thread calls it
+// for a non-looping play's end; StopModule calls it once that thread is gone.
 void KSoundPlayer::FinishEndedStream() {
   voices[0]->Stop();
   ClearBuffer(0);
@@ -155,10 +156,7 @@ void KSoundPlayer::StopModule() {
   if (!voices[0]) return;
   voices[0]->Stop();
   StopStreamThread();
-  ClearBuffer(0);
-  RestartModule(0);
-  SetLoopCallback(false);
-  ended = 1;
+  FinishEndedStream();
 }
 
 // An order outside the module's order list leaves no renderer (silence) rather than a renderer past its
