@@ -108,13 +108,10 @@ void KDisplayD3D::ReleaseSurfaces() {
   ReleaseInto(primarySurface);
 }
 
+// CreateDevice also sets the viewport and the pictures' render states.
 bool KDisplayD3D::InitDirect3D() {
   if (!(fullScreen ? CreateFullScreenSurfaces() : CreateWindowedSurfaces())) return false;
-  if (!CreateDevice()) return false;
-  D3DVIEWPORT7 viewport = {0, 0, DWORD(width), DWORD(height), 0.0f, 1.0f};
-  if (device->SetViewport(&viewport) != DD_OK) return false;
-  KGraphicD3D::SetupRenderStates(directDraw, device, backBuffer, width, height, depth);
-  return true;
+  return CreateDevice();
 }
 
 bool KDisplayD3D::CreateWindowedSurfaces() {
