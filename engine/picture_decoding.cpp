@@ -41,10 +41,12 @@ CxImage* LoadPictureFile(char* name, PictureBackEnd backEnd) {
     stream.Close();
     return nullptr;
   }
-  stream.Read(buffer, size);
+  // A short read (an entry cut off in a damaged archive) gives no picture, not one decoded from bytes that
+  // never arrived.
+  const bool whole = stream.Read(buffer, size) == StreamOk;
   stream.Close();
   const DWORD format = FormatOf(name, openGL);
-  CxImage* image = format == CXIMAGE_FORMAT_UNKNOWN ? nullptr : new CxImage(buffer, DWORD(size), format);
+  CxImage* image = !whole || format == CXIMAGE_FORMAT_UNKNOWN ? nullptr : new CxImage(buffer, DWORD(size), format);
   std::free(buffer);
   return image;
 }

@@ -7,7 +7,7 @@ class CxImage;
 
 enum class PictureBackEnd { OpenGL, Direct3D };
 
-// Reads the whole file and decodes it; null when it cannot be read, is empty or has no known extension.
+// Reads the whole file and decodes it; null when it cannot be read whole, is empty or has no known extension.
 // The OpenGL reader lowers the caller's name in place first and also knows ".gif".
 CxImage* LoadPictureFile(char* name, PictureBackEnd backEnd);
 // Decodes a block the caller keeps; the name serves only for its extension (.tga, .jpg, .bmp, .png).

@@ -1,5 +1,5 @@
 // File streams and TAR archives: archives before disk in mounting order, name matching, entry bounds,
-// damaged archives and the result codes.
+// damaged archives (a picture cut short in one among them) and the result codes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,8 +7,10 @@
 
 #include "archive_registry.h"
 #include "file_stream.h"
+#include "picture_decoding.h"
 #include "tar_archive.h"
 #include "tar_builder.h"
+#include "ximage.h"
 
 namespace {
 
@@ -77,6 +79,26 @@ TEST(TarArchive, MissingEndBlockGives106AndDamagedHeadersEndTheScan) {
   KTarArchive huge;
   ASSERT_EQ(huge.OpenArchive(WriteTempFile("huge.tar", bad).c_str()), 0);
   EXPECT_EQ(huge.FindEntry("y", &entry), 106);
+}
+
+TEST(TarArchive, APictureCutShortInsideADamagedArchiveDecodesToNothing) {
+  // A 2 by 2 24-bit BMP: file and info headers, then two rows of 6 bytes padded to 8.
+  std::string bmp = "BM";
+  for (uint32_t field : {70u, 0u, 54u, 40u, 2u, 2u}) bmp.append(reinterpret_cast<const char*>(&field), 4);
+  bmp += std::string("\x01\x00\x18\x00", 4);
+  for (uint32_t field : {0u, 16u, 0u, 0u, 0u, 0u}) bmp.append(reinterpret_cast<const char*>(&field), 4);
+  bmp += std::string(16, '\x7F');
+  const std::string whole = BuildTar({{"whole/picture.bmp", bmp}});
+  const std::string cut = BuildTar({{"cut/picture.bmp", bmp}}).substr(0, 512 + 60);
+  ASSERT_EQ(AddArchive(WriteTempFile("whole_picture.tar", whole).c_str()), 0);
+  ASSERT_EQ(AddArchive(WriteTempFile("cut_picture.tar", cut).c_str()), 0);
+
+  char wholeName[] = "whole/picture.bmp", cutName[] = "cut/picture.bmp";
+  CxImage* image = LoadPictureFile(wholeName, PictureBackEnd::Direct3D);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetWidth(), 2u);
+  delete image;
+  EXPECT_EQ(LoadPictureFile(cutName, PictureBackEnd::Direct3D), nullptr);
 }
 
 TEST(TarArchive, AddArchiveOfAMissingFileRegistersNothing) {
