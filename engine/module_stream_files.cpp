@@ -44,9 +44,10 @@ DUMBFILE_SYSTEM layerFiles = {&OpenFile, &SkipBytes, &ReadByte, &ReadBytes, &Clo
 
 }  // namespace
 
-void RegisterModuleFiles() { register_dumbfile_system(&layerFiles); }
-
 DUH* LoadModuleFile(const char* path) {
+  // DUMB has no file layer until one is registered; without it every load would crash, sound device or not.
+  static const bool registered = (register_dumbfile_system(&layerFiles), true);
+  (void)registered;
   if (!path || HeaderStartsWithoutTempo(path)) return nullptr;
   DUH* module = dumb_load_it(path);
   if (!module) module = dumb_load_xm(path);

@@ -4,9 +4,6 @@
 
 struct DUH;
 
-// Makes DUMB open every file through CrtFopen; run before loading modules.
-void RegisterModuleFiles();
-
-// The first of the IT, XM, S3M and MOD loaders that accepts the file; none when no loader does, and
-// for headers that would make DUMB divide by a zero tempo.
+// The first of the IT, XM, S3M and MOD loaders that accepts the file, read through CrtFopen; none when
+// no loader does, and for headers that would make DUMB divide by a zero tempo.
 DUH* LoadModuleFile(const char* path);

@@ -85,7 +85,6 @@ void KSoundPlayer::InitDirectSound() {
   SoundOutputRate = (caps.dwFlags & DSCAPS_EMULDRIVER) ? 22050.0f : 44100.0f;
   if (FAILED(directSound->SetCooperativeLevel(window, DSSCL_PRIORITY))) return;
   directSound->SetSpeakerConfig(DSSPEAKER_STEREO);
-  RegisterModuleFiles();
   dumb_it_max_to_mix = 64;
   soundReady = true;
 }

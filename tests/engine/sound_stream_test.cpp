@@ -168,6 +168,15 @@ TEST_F(SoundStreamTest, StoppingEndsTheThreadWithinOneEventWait) {
   EXPECT_TRUE(player.HasStreamThread());
 }
 
+TEST_F(SoundStreamTest, AMachineWithoutSoundLoadsTheModuleWithoutHarm) {
+  test_hooks::FailDirectSoundCreate(true);  // no sound device: the player is never set up
+  KSoundPlayer player;
+  player.LoadModule(tiny.c_str());
+  StartTune(player, true, 0);
+  EXPECT_FALSE(player.HasStreamThread());
+  test_hooks::FailDirectSoundCreate(false);
+}
+
 TEST_F(SoundStreamTest, FilesNoLoaderTakesAreRefused) {
   std::string module = TinyModule();
   const std::pair<const char*, std::string> files[] = {

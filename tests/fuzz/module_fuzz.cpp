@@ -25,8 +25,6 @@ void Render(DUH_SIGRENDERER* renderer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/quarvel_module_fuzz_" + std::to_string(getpid());
-  static bool registered = (RegisterModuleFiles(), true);
-  (void)registered;
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;
   std::fwrite(data, 1, size, file);
