@@ -52,6 +52,14 @@ bool EnsureSdl() {
   // A value the user set is kept, and GL drivers other than llvmpipe ignore it.
   setenv("LP_NUM_THREADS", "2", 0);
   ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) == 0;
+  // Without a desktop SDL falls back to drawing nowhere; a program would then run unseen. Only a
+  // driver chosen on purpose (SDL_VIDEODRIVER) may be one that shows nothing.
+  const char* driver = ok ? SDL_GetCurrentVideoDriver() : nullptr;
+  bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    ok = false;
+  }
   return ok;
 }
 
