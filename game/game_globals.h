@@ -6,29 +6,13 @@
 
 #include "platform_ops.h"
 
-// State numbers; code names them, never their values.
+// State numbers; code names them, never their values. The classic edition has one stage-end state
+// for the main edition's cleared and outro states, so every later state is one lower there.
 #ifdef QUARVEL_CLASSIC_EDITION
-// The classic edition has one stage-end state for the main edition's cleared and outro states, so
-// every later state is one lower.
-enum GameStateId : int {
-  StateNone = 0,
-  StateTitleMenu = 1,
-  StateHelp = 2,
-  StateOptions = 3,
-  StateEpisodeChoice = 4,
-  StateStageIntro = 5,
-  StatePlaying = 6,
-  StatePaused = 7,
-  StateStageCleared = 8,
-  StateStageOutro = StateStageCleared,
-  StateEpisodeCleared = 9,
-  StatePlayerDying = 10,
-  StateNameEntry = 11,
-  StateGameOver = 12,
-  StateCredits = 13,
-  StateQuit = 14,
-};
+inline constexpr int SeparateOutroState = 0;
 #else
+inline constexpr int SeparateOutroState = 1;
+#endif
 enum GameStateId : int {
   StateNone = 0,
   StateTitleMenu = 1,
@@ -39,15 +23,14 @@ enum GameStateId : int {
   StatePlaying = 6,
   StatePaused = 7,
   StateStageCleared = 8,
-  StateStageOutro = 9,
-  StateEpisodeCleared = 10,
-  StatePlayerDying = 11,
-  StateNameEntry = 12,
-  StateGameOver = 13,
-  StateCredits = 14,
-  StateQuit = 15,
+  StateStageOutro = StateStageCleared + SeparateOutroState,
+  StateEpisodeCleared = StateStageOutro + 1,
+  StatePlayerDying = StateEpisodeCleared + 1,
+  StateNameEntry = StatePlayerDying + 1,
+  StateGameOver = StateNameEntry + 1,
+  StateCredits = StateGameOver + 1,
+  StateQuit = StateCredits + 1,
 };
-#endif
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
