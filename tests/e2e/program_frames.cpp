@@ -37,13 +37,6 @@ Frame FromRows(const std::vector<uint8_t>& b, size_t offset, int width, int heig
   return frame;
 }
 
-bool Near(uint32_t a, uint32_t b, int tolerance) {
-  for (int shift : {16, 8, 0}) {
-    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-  }
-  return true;
-}
-
 constexpr uint32_t KeyBlue = 0x0000FF;
 constexpr int HudDigitY = 600 - 23, HudDigitPitch = 16;
 
@@ -55,7 +48,7 @@ double DigitMatch(const Frame& frame, const Frame& sprites, int d, int x, int y)
       const uint32_t source = sprites.At(LargeDigitX[d] + dx, LargeDigitY + dy);
       if (source == KeyBlue) continue;
       ++drawn;
-      if (Near(source, frame.At(x + dx, y + dy), 24)) ++matching;
+      if (PixelsNear(source, frame.At(x + dx, y + dy), 24)) ++matching;
     }
   }
   return drawn ? double(matching) / drawn : 0;
@@ -80,11 +73,18 @@ Frame ReadBmp(const std::filesystem::path& path) {
                     : FromRows(b, Little(b, 10, 4), width, height, 3, stride, false);
 }
 
+bool PixelsNear(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {16, 8, 0}) {
+    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+  }
+  return true;
+}
+
 int CountDiffering(const Frame& a, const Frame& b, Area area, int tolerance) {
   int count = 0;
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
-      if (!Near(a.At(x, y), b.At(x, y), tolerance)) ++count;
+      if (!PixelsNear(a.At(x, y), b.At(x, y), tolerance)) ++count;
     }
   }
   return count;

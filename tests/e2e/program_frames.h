@@ -23,6 +23,9 @@ struct Area {
   int x, y, width, height;
 };
 
+// Whether no channel of the two 0xRRGGBB pixels differs by more than tolerance.
+bool PixelsNear(uint32_t a, uint32_t b, int tolerance = 8);
+
 // Pixels of the area whose channels differ by more than tolerance.
 int CountDiffering(const Frame& a, const Frame& b, Area area, int tolerance = 8);
 

@@ -4,13 +4,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "trevolian_run.h"
+#include "program_run.h"
 
 namespace {
 
@@ -26,19 +27,32 @@ double Rms(const std::vector<char>& bytes, double fromSecond, double toSecond) {
   return count ? std::sqrt(sum / double(count)) : 0.0;
 }
 
+std::vector<char> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST(TrevolianAudioTest, TheTitleTuneReachesTheSoundDevice) {
-  TrevolianRun run;
+  ProgramRun run;
   const std::filesystem::path raw = run.Folder() / "audio.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);  // the program inherits these unless the run sets its own
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
   ASSERT_TRUE(run.Start(false));
-  TrevolianRun::Pause(4000);
+  // The disk driver writes the file once the device opens; the title comes after that.
+  ASSERT_FALSE(run.WaitForTitle().Empty());
   if (!std::filesystem::exists(raw)) GTEST_SKIP() << "the run chose another audio driver than SDL's disk driver";
-  std::ifstream in(raw, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_GT(bytes.size(), size_t(2 * 44100 * 4)) << "less than two seconds of audio were written";
-  // The tune's first half-buffer is heard 0.74 s after the stream starts, which follows the loading.
-  EXPECT_GT(Rms(bytes, double(bytes.size()) / (44100 * 4) - 1.0, double(bytes.size()) / (44100 * 4)), 300.0);
+  // The tune's first half-buffer is heard 0.74 s after the stream starts, which follows the loading:
+  // some second of the written sound is loud.
+  double loudest = 0;
+  const bool heard = WaitUntil(
+      [&] {
+        const std::vector<char> bytes = FileBytes(raw);
+        const double seconds = double(bytes.size()) / (44100 * 4);
+        for (double from = 0; from + 1.0 <= seconds; from += 0.5) loudest = std::max(loudest, Rms(bytes, from, from + 1.0));
+        return loudest > 300.0;
+      },
+      StartUpDeadlineMs);
+  EXPECT_TRUE(heard) << "the loudest second of the written sound has RMS " << loudest;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "program_frames.h"
-#include "trevolian_run.h"
+#include "program_run.h"
 
 namespace {
 
@@ -70,16 +70,17 @@ TEST(TrevolianOnlineTest, TitleShowsTheServicesNamesAndSavesThem) {
   const char* rows[] = {"ZARA:5000", "YVES:4000", nullptr};
   ServiceProcess service(rows);
   ASSERT_GT(service.Port(), 0);
-  TrevolianRun run;
+  ProgramRun run;
   run.SetEnvironment("http_proxy", "http://127.0.0.1:" + std::to_string(service.Port()));
   run.SetEnvironment("no_proxy", "");
   ASSERT_TRUE(run.Start(false));
-  TrevolianRun::Pause(2500);
-  const Frame title = run.Screenshot();
+  // The table is fetched and saved during start-up, before the title shows.
+  const std::filesystem::path scores = run.Folder() / "scores.txt";
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(scores); }, StartUpDeadlineMs))
+      << "the fetched table was not saved";
+  const Frame title = run.WaitForTitle();
   ASSERT_FALSE(title.Empty());
-  const Frame pres = ReadBmp(run.Folder() / "gfx" / "pres.bmp");
-  EXPECT_GT(CountDiffering(title, pres, FirstNameArea), 40) << "no name drawn in the first row";
-  EXPECT_TRUE(std::filesystem::exists(run.Folder() / "scores.txt")) << "the fetched table was not saved";
+  EXPECT_GT(CountDiffering(title, run.Picture("pres"), FirstNameArea), 40) << "no name drawn in the first row";
 }
 
 }  // namespace

@@ -8,15 +8,13 @@
 
 #include "program_frames.h"
 #include "settings_scrambler.h"
-#include "trevolian_run.h"
+#include "program_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int StartUpMs = 2500;
 constexpr Area ScoreTableArea = {175, 270, 230, 120};  // the rows' numbers, names and scores
-constexpr Area TitleArtArea = {0, 0, 800, 240};        // above the table and the menu cursor
 
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -34,38 +32,32 @@ void ExpectStoredSettings(const fs::path& folder) {
 
 class TrevolianTest : public ::testing::Test {
  protected:
-  TrevolianRun run;
+  ProgramRun run;
 };
 
 TEST_F(TrevolianTest, TitleScreenIsThePresentationPictureWithTheScoreTable) {
   ASSERT_TRUE(run.Start(false));
-  TrevolianRun::Pause(StartUpMs);
-  const Frame title = run.Screenshot();
-  ASSERT_FALSE(title.Empty());
-  ASSERT_EQ(title.width, 800);
-  ASSERT_EQ(title.height, 600);
-  const Frame pres = ReadBmp(run.Folder() / "gfx" / "pres.bmp");
-  ASSERT_FALSE(pres.Empty());
-  EXPECT_LT(CountDiffering(title, pres, TitleArtArea), 800 * 240 / 100) << "the title art is not pres.bmp";
+  const Frame title = run.WaitForTitle();
+  ASSERT_FALSE(title.Empty()) << "no frame whose top is pres.bmp";
+  const Frame pres = run.Picture("pres");
   EXPECT_GT(CountDiffering(title, pres, ScoreTableArea), 300) << "no score table drawn over pres.bmp";
 }
 
 TEST_F(TrevolianTest, EnterTwiceStartsStageOneWithItsTimeNoScoreAndFiveLives) {
   ASSERT_TRUE(run.Start(false));
-  TrevolianRun::Pause(StartUpMs);
+  ASSERT_FALSE(run.WaitForTitle().Empty());
   run.Press("Return");  // one player
-  TrevolianRun::Pause(1500);
+  ASSERT_FALSE(run.WaitForScreen("episode", EpisodeTopArea).Empty()) << "no episode screen";
   run.Press("Return");  // the first stage of episode 1
-  TrevolianRun::Pause(5000);
-  const Frame stage = run.Screenshot();
-  ASSERT_FALSE(stage.Empty());
-  const Frame sprites = ReadBmp(run.Folder() / "gfx" / "sprites.bmp");
+  const Frame sprites = run.Picture("sprites");
   ASSERT_FALSE(sprites.Empty());
+  // The HUD shows once the curtain has opened on the stage.
+  const Frame stage = run.WaitForFrame([&](const Frame& f) { return ReadHudNumber(f, sprites, 130) == 1; });
+  ASSERT_FALSE(stage.Empty()) << "no stage with its HUD";
   std::ifstream times(run.Folder() / "mosk" / "timing.ini");
   int firstStageSeconds = 0;
   times >> firstStageSeconds;
   const int fullTime = firstStageSeconds * 3 / 2;  // normal difficulty
-  EXPECT_EQ(ReadHudNumber(stage, sprites, 130), 1);
   const int time = ReadHudNumber(stage, sprites, 270);
   EXPECT_LE(time, fullTime);
   EXPECT_GE(time, fullTime - 10);
@@ -75,25 +67,26 @@ TEST_F(TrevolianTest, EnterTwiceStartsStageOneWithItsTimeNoScoreAndFiveLives) {
 
 TEST_F(TrevolianTest, ScreenshotKeysWriteNumberedTgaFilesOfTheFrame) {
   ASSERT_TRUE(run.Start(false));
-  TrevolianRun::Pause(StartUpMs);
+  ASSERT_FALSE(run.WaitForTitle().Empty());  // takes screenshots with F12 until the title shows
+  int taken = 0;
+  while (fs::exists(run.Folder() / ("screenshot" + std::to_string(taken + 1) + ".tga"))) ++taken;
   const Frame withF12 = run.Screenshot("F12");
   const Frame withPrint = run.Screenshot("Print");
   ASSERT_FALSE(withF12.Empty());
   ASSERT_FALSE(withPrint.Empty());
   EXPECT_EQ(withPrint.width, 800);
   EXPECT_EQ(withPrint.height, 600);
-  EXPECT_TRUE(fs::exists(run.Folder() / "screenshot1.tga"));
-  EXPECT_TRUE(fs::exists(run.Folder() / "screenshot2.tga"));
-  EXPECT_LT(CountDiffering(withF12, withPrint, TitleArtArea), 800 * 240 / 100);
+  EXPECT_TRUE(fs::exists(run.Folder() / ("screenshot" + std::to_string(taken + 1) + ".tga")));
+  EXPECT_TRUE(fs::exists(run.Folder() / ("screenshot" + std::to_string(taken + 2) + ".tga")));
+  EXPECT_LT(CountDiffering(withF12, withPrint, TitleTopArea), 800 * 240 / 100);
 }
 
 TEST_F(TrevolianTest, ClosingTheWindowEndsWithCodeZeroAndStoredSettings) {
   ASSERT_TRUE(run.Start(true));
-  TrevolianRun::Pause(StartUpMs);
-  ASSERT_TRUE(run.Running());
+  ASSERT_FALSE(run.WaitForTitle().Empty());
   run.Press("alt+F4");  // the window manager asks the window to close
   int code = -2;
-  ASSERT_TRUE(run.WaitForExit(5000, &code));
+  ASSERT_TRUE(run.WaitForExit(ExitDeadlineMs, &code));
   EXPECT_EQ(code, 0);
   ExpectStoredSettings(run.Folder());
 }
@@ -102,7 +95,7 @@ TEST_F(TrevolianTest, WithoutTheArchiveItEndsSilentlyAndStoresTheSettings) {
   fs::remove(run.Folder() / "data.dat");
   ASSERT_TRUE(run.Start(false));
   int code = -2;
-  ASSERT_TRUE(run.WaitForExit(10000, &code));
+  ASSERT_TRUE(run.WaitForExit(StartUpDeadlineMs, &code));
   EXPECT_EQ(code, 0);
   EXPECT_EQ(run.ErrorOutput().find("[message box]"), std::string::npos) << run.ErrorOutput();
   ExpectStoredSettings(run.Folder());
@@ -112,7 +105,7 @@ TEST_F(TrevolianTest, WithoutTheStageTimesItReportsThemAndEnds) {
   fs::remove(run.Folder() / "mosk" / "timing.ini");
   ASSERT_TRUE(run.Start(false));
   int code = -2;
-  ASSERT_TRUE(run.WaitForExit(10000, &code));
+  ASSERT_TRUE(run.WaitForExit(StartUpDeadlineMs, &code));
   EXPECT_EQ(code, 0);
   EXPECT_NE(run.ErrorOutput().find("[message box] Load game's times file Failed!: internal error"), std::string::npos)
       << run.ErrorOutput();

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string SfxDir = std::string(QUARVEL_GAME_DIR) + "/sfx/";
+const std::string SfxDir = std::string(QUARVEL_DATA_DIR) + "/sfx/";
 const char* const Names[] = {"or",          "explosion", "lost",     "victory",  "rebon_hero",
                              "teleport",    "meche",     "rebon_monstre", "bonus_point",
                              "bonus_vie",   "rollover",  "click",    "opendoor", "clock"};

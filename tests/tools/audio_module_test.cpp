@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string ModulePath = std::string(QUARVEL_GAME_DIR) + "/music/quarvel.xm";
+const std::string ModulePath = std::string(QUARVEL_DATA_DIR) + "/music/quarvel.xm";
 const int Rate = 22050;  // position handling does not depend on the rate; this keeps it quick
 const int ChunkFrames = Rate / 10;
 

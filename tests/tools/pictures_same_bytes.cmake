@@ -1,14 +1,14 @@
 # Draws every picture again into a scratch folder and compares it byte for byte with the build's.
 file(REMOVE_RECURSE ${WORK_DIR})
-execute_process(COMMAND ${PYTHON} ${TOOL} ${WORK_DIR}/bmp ${WORK_DIR}/game ${WORK_DIR}/resources
+execute_process(COMMAND ${PYTHON} ${TOOL} ${WORK_DIR}/bmp ${WORK_DIR}/data ${WORK_DIR}/resources
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the picture tool failed: ${result}")
 endif()
-file(GLOB_RECURSE again RELATIVE ${WORK_DIR}/game ${WORK_DIR}/game/*)
+file(GLOB_RECURSE again RELATIVE ${WORK_DIR}/data ${WORK_DIR}/data/*)
 list(APPEND again_resources launcher.bmp quarvel.ico)
 foreach(name ${again})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/game/${name} ${GAME_DIR}/${name}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/data/${name} ${DATA_DIR}/${name}
                   RESULT_VARIABLE differ)
   if(NOT differ EQUAL 0)
     message(FATAL_ERROR "${name} differs from the build's copy")

@@ -16,7 +16,7 @@ const int Columns = 50;
 const int Rows = 36;
 const size_t StageFileBytes = 3 + Columns * Rows;
 
-std::string GameDir() { return QUARVEL_GAME_DIR; }
+std::string GameDir() { return QUARVEL_DATA_DIR; }
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -164,9 +164,9 @@ class FormatTest(unittest.TestCase):
 
 class ShippedStagesTest(unittest.TestCase):
     def test_compiling_again_gives_the_same_bytes(self):
-        game = os.environ.get('QUARVEL_GAME_DIR')
+        game = os.environ.get('QUARVEL_DATA_DIR')
         if not game:
-            self.skipTest('QUARVEL_GAME_DIR not set')
+            self.skipTest('QUARVEL_DATA_DIR not set')
         designs = os.path.join(TOOLS, '..', '..', 'data', 'stages')
         with tempfile.TemporaryDirectory() as out:
             subprocess.run([sys.executable, '-B', os.path.join(TOOLS, 'compile_stages.py'),

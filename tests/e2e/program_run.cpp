@@ -1,0 +1,263 @@
+// The end-to-end run: processes are started with fork and exec, each test on its own Xvfb (its
+// number chosen by the server through -displayfd), so parallel tests never share a desktop.
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ScreenshotBytes = 18 + 800 * 600 * 4;
+constexpr int ScreenshotWaitMs = 5000;
+constexpr int PollMs = 50;
+constexpr int LauncherAnswerMs = 10000;
+const char* const LauncherName = "Welcome to QUARVEL";
+const char* const GameWindowName = "^QUARVEL$";
+
+long NowMs() {
+  using namespace std::chrono;
+  return long(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Files a run writes into the program folder, left out of the copy.
+bool WrittenByARun(const fs::path& relative) {
+  const std::string name = relative.filename().string();
+  return name.rfind("screenshot", 0) == 0 || name == "scores.txt" || name == "quarvel.cfg" ||
+         name.find(".tmp") != std::string::npos;
+}
+
+void CopyProgramFolder(const fs::path& source, const fs::path& target) {
+  fs::create_directories(target);
+  for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path relative = fs::relative(it->path(), source);
+    if (WrittenByARun(relative)) continue;
+    if (it->is_directory()) {
+      fs::create_directories(target / relative);
+    } else {
+      fs::copy_file(it->path(), target / relative, fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  for (long deadline = NowMs() + timeoutMs;; std::this_thread::sleep_for(std::chrono::milliseconds(PollMs))) {
+    if (condition()) return true;
+    if (NowMs() >= deadline) return false;
+  }
+}
+
+ProgramRun::ProgramRun(Edition edition, const fs::path& parent) : edition_(edition) {
+  const bool main = edition == Edition::Main;
+  const fs::path source = main ? QUARVEL_MAIN_DIR : QUARVEL_CLASSIC_DIR;
+  if (parent.empty()) {
+    char pattern[] = "/tmp/quarvel_e2e_XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    folder_ = pattern;
+  } else {
+    folder_ = parent / source.filename();
+    ownsFolder_ = false;
+  }
+  CopyProgramFolder(source, folder_);
+}
+
+ProgramRun::~ProgramRun() {
+  Stop(program_);
+  Stop(windowManager_);
+  Stop(xserver_);
+  std::error_code ignored;
+  if (ownsFolder_ && !folder_.empty()) fs::remove_all(folder_, ignored);
+}
+
+pid_t ProgramRun::Spawn(const char* const* argv, bool inFolder, const char* errorFile) {
+  const std::string errorPath = errorFile ? (folder_ / errorFile).string() : "/dev/null";
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (inFolder && chdir(folder_.c_str()) != 0) _exit(127);
+  const int out = open("/dev/null", O_WRONLY), err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(out, 1);
+  dup2(err, 2);
+  if (!display_.empty()) setenv("DISPLAY", display_.c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may ask for the disk driver
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+  execv(argv[0], const_cast<char* const*>(argv));
+  _exit(127);
+}
+
+int ProgramRun::RunToEnd(const char* const* argv) {
+  const pid_t pid = Spawn(argv, false, nullptr);
+  int status = 0;
+  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ProgramRun::SetEnvironment(const std::string& name, const std::string& value) {
+  environment_.emplace_back(name, value);
+}
+
+// The window manager has taken the desktop once it names its check window on the root window.
+bool ProgramRun::WaitForWindowManager() {
+  const char* args[] = {"/bin/sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'", nullptr};
+  return WaitUntil([&] { return RunToEnd(args) == 0; }, StartUpDeadlineMs);
+}
+
+bool ProgramRun::Start(bool windowManager) {
+  int pipeFds[2];
+  if (folder_.empty() || pipe(pipeFds) != 0) return false;
+  const std::string fd = std::to_string(pipeFds[1]);
+  // The classic edition presents its 800 x 600 picture scaled to the desktop: give it one of that size.
+  const char* screen = edition_ == Edition::Main ? "1024x768x24" : "800x600x24";
+  const char* xArgs[] = {QUARVEL_XVFB, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr};
+  xserver_ = Spawn(xArgs, false, nullptr);
+  close(pipeFds[1]);
+  std::string number;
+  char c;
+  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(pipeFds[0]);
+  if (number.empty()) return false;
+  display_ = ":" + number;
+  if (windowManager) {
+    const char* wmArgs[] = {QUARVEL_OPENBOX, nullptr};
+    windowManager_ = Spawn(wmArgs, false, nullptr);
+    if (!WaitForWindowManager()) return false;
+  }
+  const std::string program = (folder_ / (edition_ == Edition::Main ? "trevolian" : "quarvel")).string();
+  const char* programArgs[] = {program.c_str(), nullptr};
+  program_ = Spawn(programArgs, true, "errors.txt");
+  return program_ > 0;
+}
+
+void ProgramRun::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void ProgramRun::Press(const std::string& keys, int holdMs) {
+  std::vector<std::string> names;
+  std::istringstream split(keys);
+  for (std::string name; split >> name;) names.push_back(name);
+  for (const std::string& name : names) {
+    const char* args[] = {QUARVEL_XDOTOOL, "keydown", name.c_str(), nullptr};
+    RunToEnd(args);
+  }
+  Pause(holdMs);
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    const char* args[] = {QUARVEL_XDOTOOL, "keyup", it->c_str(), nullptr};
+    RunToEnd(args);
+  }
+}
+
+bool ProgramRun::WaitForWindow(const std::string& namePattern, int timeoutMs) {
+  const char* args[] = {QUARVEL_XDOTOOL, "search", "--onlyvisible", "--name", namePattern.c_str(), nullptr};
+  return WaitUntil([&] { return RunToEnd(args) == 0; }, timeoutMs);
+}
+
+bool ProgramRun::AnswerLauncherWithEnter() {
+  if (!WaitForWindow(LauncherName)) return false;
+  // A dialog that is shown may not take keys yet: Enter again while it stays, but only after long
+  // enough that a late Enter cannot reach the game window instead.
+  return WaitUntil(
+      [&] {
+        if (WaitForWindow(LauncherName, 0)) Press("Return");
+        return WaitForWindow(GameWindowName, LauncherAnswerMs);
+      },
+      StartUpDeadlineMs);
+}
+
+Frame ProgramRun::Screenshot(const std::string& key) {
+  // The program numbers its screenshots itself: a press it never saw writes nothing, so the next
+  // file keeps its number, and one written late is taken by the next call.
+  const int next = screenshots_ + 1;
+  const fs::path file = folder_ / ("screenshot" + std::to_string(next) + ".tga");
+  Press("Shift_L " + key, 250);
+  std::error_code error;
+  if (!WaitUntil([&] { return fs::exists(file) && fs::file_size(file, error) >= uintmax_t(ScreenshotBytes); },
+                 ScreenshotWaitMs))
+    return Frame();
+  screenshots_ = next;
+  return ReadTga(file);
+}
+
+Frame ProgramRun::CaptureDesktop() {
+  const fs::path file = folder_ / ("desktop" + std::to_string(++captures_) + ".bmp");
+  const std::string command =
+      "xwd -root -silent -display " + display_ + " | convert xwd:- -alpha off -type TrueColor 'bmp3:" + file.string() + "'";
+  const char* args[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  if (RunToEnd(args) != 0) return Frame();
+  Frame frame = ReadBmp(file);
+  fs::remove(file);
+  return frame;
+}
+
+Frame ProgramRun::WaitForFrame(const std::function<bool(const Frame&)>& shows, int timeoutMs) {
+  Frame found;
+  WaitUntil(
+      [&] {
+        if (!Running()) return true;  // nothing more will show
+        Frame frame = edition_ == Edition::Main ? Screenshot() : CaptureDesktop();
+        if (frame.Empty() || !shows(frame)) return false;
+        found = std::move(frame);
+        return true;
+      },
+      timeoutMs);
+  return found;
+}
+
+Frame ProgramRun::WaitForScreen(const std::string& picture, Area area, int timeoutMs) {
+  const Frame shown = Picture(picture);
+  if (shown.Empty()) return Frame();
+  return WaitForFrame(
+      [&](const Frame& frame) {
+        return frame.width == shown.width && frame.height == shown.height &&
+               CountDiffering(frame, shown, area) < area.width * area.height / 100;
+      },
+      timeoutMs);
+}
+
+Frame ProgramRun::WaitForTitle(int timeoutMs) { return WaitForScreen("pres", TitleTopArea, timeoutMs); }
+
+bool ProgramRun::Running() {
+  if (program_ <= 0) return false;
+  siginfo_t info = siginfo_t();
+  // WNOWAIT: an ended program stays waitable, so WaitForExit still gets its code.
+  return waitid(P_PID, id_t(program_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+bool ProgramRun::WaitForExit(int timeoutMs, int* exitCode) {
+  return WaitUntil(
+      [&] {
+        int status = 0;
+        if (program_ <= 0 || waitpid(program_, &status, WNOHANG) != program_) return false;
+        program_ = -1;
+        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+      },
+      timeoutMs);
+}
+
+std::string ProgramRun::ErrorOutput() const {
+  std::ifstream in(folder_ / "errors.txt");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Frame ProgramRun::Picture(const std::string& name) const {
+  if (edition_ == Edition::Main) return ReadBmp(fs::path(QUARVEL_MAIN_PICTURES) / (name + ".bmp"));
+  return ReadBmp(folder_ / "gfx" / (name + ".bmp"));
+}
+
+void ProgramRun::Stop(pid_t& pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  pid = -1;
+}

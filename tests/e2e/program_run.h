@@ -1,0 +1,92 @@
+// One run of a real program for an end-to-end test: a private copy of its program folder, a virtual
+// desktop of its own (optionally with a window manager), real key events, and the program's exit.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program_frames.h"
+
+constexpr Area TitleTopArea = {0, 0, 800, 240};    // above the score table and the menu cursor
+constexpr Area EpisodeTopArea = {0, 0, 800, 230};  // above the progress bars and the cursor
+
+// Generous deadlines: CI may run the suite on a loaded two-core machine.
+constexpr int StartUpDeadlineMs = 60000;
+constexpr int ExitDeadlineMs = 30000;
+
+class ProgramRun {
+ public:
+  enum class Edition { Main, Classic };
+
+  // Copies the edition's program folder as the build laid it out into a fresh folder under parent
+  // (a temporary one when empty), without files an earlier run wrote.
+  explicit ProgramRun(Edition edition = Edition::Main, const std::filesystem::path& parent = {});
+  // Ends whatever still runs and removes the folder (unless it lies under a given parent).
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  // An environment variable the program starts with (call before Start).
+  void SetEnvironment(const std::string& name, const std::string& value);
+
+  // Starts the desktop and the program in its folder. With a window manager the program has a desktop
+  // like a player's; without one the layer writes message boxes to the program's error output.
+  bool Start(bool windowManager);
+
+  // Holds the keys (xdotool names) down together for holdMs, then lets them go in reverse order.
+  void Press(const std::string& keys, int holdMs = 150);
+
+  // True once a window whose name matches the pattern (xdotool's regular expression) is shown.
+  bool WaitForWindow(const std::string& namePattern, int timeoutMs = StartUpDeadlineMs);
+  // The classic's launcher answered with Enter (play): true once it has given way to the game window.
+  bool AnswerLauncherWithEnter();
+
+  // Left Shift with F12 (or another key) and the next "screenshot%d.tga" it writes; empty when the
+  // program wrote none within a few seconds (it ignores keys before its window is up).
+  Frame Screenshot(const std::string& key = "F12");
+  // The whole desktop as the X server shows it; empty when it could not be read.
+  Frame CaptureDesktop();
+
+  // Takes pictures (screenshots of the main edition, the desktop of the classic) until one shows what
+  // `shows` looks for, and returns it; empty on time-out.
+  Frame WaitForFrame(const std::function<bool(const Frame&)>& shows, int timeoutMs = StartUpDeadlineMs);
+  // A screen whose area shows the edition's picture of that name (all but 1 % of its pixels).
+  Frame WaitForScreen(const std::string& picture, Area area, int timeoutMs = StartUpDeadlineMs);
+  // The title screen: its top is the title picture.
+  Frame WaitForTitle(int timeoutMs = StartUpDeadlineMs);
+
+  // Waits for the program to end; false on time-out. exitCode gets its code (-1 when killed by a signal).
+  bool WaitForExit(int timeoutMs, int* exitCode);
+  bool Running();
+
+  // What the program wrote to its error output so far.
+  std::string ErrorOutput() const;
+
+  // The picture the edition reads from its program folder (main: as packed into data.dat).
+  Frame Picture(const std::string& name) const;
+
+ private:
+  pid_t Spawn(const char* const* argv, bool inFolder, const char* errorFile);
+  int RunToEnd(const char* const* argv);
+  bool WaitForWindowManager();
+  void Stop(pid_t& pid);
+  static void Pause(int ms);
+
+  Edition edition_;
+  std::filesystem::path folder_;
+  bool ownsFolder_ = true;
+  std::vector<std::pair<std::string, std::string>> environment_;
+  std::string display_;
+  pid_t xserver_ = -1, windowManager_ = -1, program_ = -1;
+  int screenshots_ = 0, captures_ = 0;
+};
+
+// Polls until the condition holds; false once timeoutMs have passed without it.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
