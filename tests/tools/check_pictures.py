@@ -1,6 +1,6 @@
 """Checks the generated pictures, data.dat, the resource pictures and the help pages in a program
-folder: exact sizes and formats, where the key colour may appear, transparent tiles, and that every
-region the game cuts holds a picture.
+folder: exact sizes and formats, where the key colour may appear, transparent tiles, that every
+region the game cuts holds a picture, and that the classic's copies are made for 16-bit colour.
 
 Usage: check_pictures.py GAME_DIR RESOURCE_DIR PICTURE_TOOLS_DIR
 """
@@ -40,7 +40,10 @@ class Picture:
 
 
 def read_bmp(path):
-    data = open(path, "rb").read()
+    return bmp_from_bytes(open(path, "rb").read())
+
+
+def bmp_from_bytes(data):
     if data[:2] != b"BM" or len(data) < 54:
         raise ValueError("not a BMP")
     offset, = struct.unpack_from("<I", data, 10)
@@ -109,6 +112,26 @@ def check_colours(name, pic):
             p = (row[3 * x], row[3 * x + 1], row[3 * x + 2])
             if near_key(p) and (name not in KEYED or p != KEY):
                 fail(f"{name}: colour {p} at ({x},{y}) is the key or near it")
+                return
+
+
+# A channel value that a 16-bit display (5 or 6 bits) shows as it is: its top bits repeated below.
+ON_GRID = [{(q << (8 - bits)) | (q >> (2 * bits - 8)) for q in range(1 << bits)} for bits in (5, 6, 5)]
+
+
+def check_16_bit(name, classic, main):
+    """The classic's copy: every channel on the 5-6-5 grid, and the key exactly where the main edition's
+    picture has it."""
+    for y in range(classic.height):
+        row, main_row = classic.rows[y], main.rows[y]
+        for c in range(3):
+            if not set(row[c::3]) <= ON_GRID[c]:
+                fail(f"{name}: gfx/ row {y} holds a value off the 16-bit grid")
+                return
+        for x in range(classic.width):
+            at = slice(3 * x, 3 * x + 3)
+            if (tuple(row[at]) == KEY) != (tuple(main_row[at]) == KEY):
+                fail(f"{name}: gfx/ has the key at ({x},{y}) where data.dat has not, or the reverse")
                 return
 
 
@@ -221,13 +244,21 @@ def main(game, resources, tools):
             continue
         if png.rows != pic.rows:
             fail(f"{name}: the PNG and the BMP differ")
-        if archive.get(name + ".bmp") != open(bmp_path, "rb").read():
-            fail(f"{name}: data.dat holds other bytes than gfx/{name}.bmp")
+        try:
+            main = bmp_from_bytes(archive.get(name + ".bmp", b""))
+        except ValueError as e:
+            fail(f"{name}: data.dat: {e}")
+            continue
+        if (main.width, main.height) != size:
+            fail(f"{name}: data.dat holds it at {main.width}x{main.height}, wanted {size}")
+            continue
+        check_16_bit(name, pic, main)
         check_colours(name, pic)
+        check_colours(name, main)
         if name == "sprites":
-            check_sheet(pic, layout)
+            check_sheet(main, layout)
         elif name in KEYED:
-            check_tiles(name, pic)
+            check_tiles(name, main)
     tables = [open(os.path.join(game, "gfx", f"table{e}.bmp"), "rb").read() for e in range(1, 6)]
     if len(set(tables)) != 5:
         fail("tile sheets: two episodes look the same")

@@ -105,17 +105,20 @@ def title_art():
     return c
 
 
-def indicator_text_origin(w, word):
+def indicator_text_origin(box, word):
     """Top-left of an option word inside its indicator; the options frame dims the same spots."""
-    return (w - text_width(word, 2)) // 2, 6
+    first, w = box
+    return first + (w - text_width(word, 2)) // 2, 6
 
 
-def option_indicator(w, h, word):
-    c = Canvas(w, h)
-    c.frame(1, 1, w - 2, h - 2, (255, 220, 60), 2)
-    for x, y in ((1, 1), (w - 2, 1), (1, h - 2), (w - 2, h - 2)):
+def option_indicator(region, at, word):
+    c = Canvas(region[2], region[3])
+    first, w = box = layout.indicator_box(region, at)
+    h = region[3]
+    c.frame(first + 1, 1, w - 2, h - 2, (255, 220, 60), 2)
+    for x, y in ((first + 1, 1), (first + w - 2, 1), (first + 1, h - 2), (first + w - 2, h - 2)):
         c.put(x, y, KEY)
-    tx, ty = indicator_text_origin(w, word)
+    tx, ty = indicator_text_origin(box, word)
     draw_text(c, tx, ty, word, TEXT_RAMP, scale=2, outline=DARK)
     return c
 

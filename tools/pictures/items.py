@@ -180,21 +180,17 @@ def explosion_frame(f):
 
 
 def menu_cursor():
-    """A chunky arrow pointing right, its tip 27 px in and centred on the item row."""
+    """An arrow pointing right, in the sprite's columns 27 to 34 and centred on row 19: on the episode
+    screen the cursor stands 27 px left of the chosen stage's box, so the arrow touches that box's left
+    edge and leaves the box of the stage before it clear; on the title and options screens it points
+    at the item's label."""
     c = Canvas(40, 40)
-    rows = ["....#.........", "....##........", "....###.......", "....####......", "#########.....",
-            "##########....", "###########...", "############..", "###########...", "##########....",
-            "#########.....", "....####......", "....###.......", "....##........", "....#........."]
-    big = Canvas(40, 40)
-    big.pattern(0, 5, rows, {"#": (255, 210, 40)}, scale=2)
-    # shading: a lighter top half, darker lower edge
-    for y in range(40):
-        for x in range(40):
-            if big.get(x, y) != (0, 0, 255):
-                if y < 18:
-                    big.put(x, y, (255, 240, 140))
-                elif y > 24:
-                    big.put(x, y, (230, 150, 20))
-    big.outline((60, 20, 0))
-    c.blit(big, 0, 0)
+    head_w, half_h, left, centre = 6, 7, 28, 19
+    for dy in range(-half_h, half_h + 1):
+        w = round(head_w * (1 - abs(dy) / (half_h + 1)))
+        if w <= 0:
+            continue
+        color = (255, 240, 140) if dy < -1 else ((230, 150, 20) if dy > 1 else (255, 210, 40))
+        c.rect(left, centre + dy, w, 1, color)
+    c.outline((60, 20, 0))
     return c

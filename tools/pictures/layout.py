@@ -67,6 +67,19 @@ OPTION_INDICATORS = {  # region, screen position, word
     "hard": (HARD, (600, 326), "HARD"),
 }
 VOLUME_BARS_AT = [(328, 379), (328, 428)]
+OPTIONS_FRAME_BORDER = 2
+INDICATOR_MARGIN = 4  # between an indicator's box and the options frame's border
+
+
+def indicator_box(region, at):
+    """The columns (first, width) of an indicator's sprite that its box fills: the whole sprite, cut
+    where it would come nearer the options frame's border than INDICATOR_MARGIN."""
+    w = region[2]
+    inner_left = OPTIONS_FRAME_AT[0] + OPTIONS_FRAME_BORDER + INDICATOR_MARGIN
+    inner_right = OPTIONS_FRAME_AT[0] + OPTIONS_FRAME_SIZE[0] - OPTIONS_FRAME_BORDER - INDICATOR_MARGIN
+    first = max(0, inner_left - at[0])
+    last = min(w, inner_right - at[0])
+    return first, last - first
 OPTIONS_CURSOR = (290, 270, 50)  # x, first y, spacing
 
 # Episode screen
@@ -84,6 +97,9 @@ def stage_box_width(s):
 
 
 PLAQUE_SIZE = (310, 158)
+# Name entry, over the title picture: the plaque blinks over the score table, the prompt below the logo.
+PLAQUE_AT = (100, 250)
+NAME_ENTRY_PROMPT_Y = 100
 
 # Tile sheets
 TILE = 16

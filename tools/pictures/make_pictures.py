@@ -1,5 +1,6 @@
 """Writes every picture of both editions: the main edition's BMPs (packed into data.dat by the
-archive tool), plaque.bmp beside it, the classic's gfx/ PNGs and BMPs, and the resource pictures.
+archive tool), plaque.bmp beside it, the classic's gfx/ PNGs and BMPs made for its 16-bit display, and
+the resource pictures.
 
 Usage: make_pictures.py STAGING_DIR GAME_DIR RESOURCE_DIR
 """
@@ -9,6 +10,7 @@ import sys
 
 import backgrounds
 import curtain_plaque
+import high_colour
 import resource_pictures
 import screens
 import sprite_sheet
@@ -41,8 +43,9 @@ def main(staging, game, resources):
     for name, canvas in sorted(pictures().items()):
         bmp = bmp_bytes(canvas)
         write(os.path.join(staging, name + ".bmp"), bmp)
-        write(os.path.join(game, "gfx", name + ".bmp"), bmp)
-        write(os.path.join(game, "gfx", name + ".png"), png_bytes(canvas))
+        classic = high_colour.for_16_bit(canvas)
+        write(os.path.join(game, "gfx", name + ".bmp"), bmp_bytes(classic))
+        write(os.path.join(game, "gfx", name + ".png"), png_bytes(classic))
         if name == "plaque":
             write(os.path.join(game, "plaque.bmp"), bmp)
     write(os.path.join(resources, "launcher.bmp"), bmp_bytes(resource_pictures.launcher_bitmap()))

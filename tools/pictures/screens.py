@@ -40,10 +40,14 @@ def _scaled(c, picture, x, y, scale=2):
 def pres():
     c = backdrop()
     logo(c, 400, 22)
-    draw_text_centered(c, 400, 128, "Dig, dodge and grab the gold!", SOFT, scale=2, outline=DARK)
-    hud_parts.plate(c, 160, 244, 250, 162, (20, 14, 40), (120, 100, 180), light=(50, 40, 90))
-    draw_text_centered(c, 285, 252, "BEST SCORES", GOLD_RAMP, scale=2, outline=DARK)
-    draw_text_centered(c, 555, 380, "Arrows and ENTER", SOFT, scale=1)
+    # The name entry writes its prompt over this picture at NAME_ENTRY_PROMPT_Y: the band around it
+    # stays clear, and no hint about the menu keys shows while a name is typed.
+    draw_text_centered(c, 400, 196, "Dig, dodge and grab the gold!", SOFT, scale=2, outline=DARK)
+    # The score box lies exactly under the name-entry plaque, so the plaque covers it whole.
+    px, py = layout.PLAQUE_AT
+    pw, ph = layout.PLAQUE_SIZE
+    hud_parts.plate(c, px, py, pw, ph, (20, 14, 40), (120, 100, 180), light=(50, 40, 90))
+    draw_text_centered(c, px + pw // 2, py + 5, "BEST SCORES", GOLD_RAMP, scale=2, outline=DARK)
     # a small scene along the bottom, drawn with the game's own tiles and sprites
     sheet = tile_sheets.tile_sheet(1)
     brick = sheet.copy_region(*layout.tile_origin(10), 16, 16)
@@ -127,7 +131,7 @@ def options_frame():
     c = Canvas(w, h, (20, 14, 40))
     c.frame(0, 0, w, h, (120, 100, 180), 2)
     for region, (sx, sy), word in layout.OPTION_INDICATORS.values():
-        tx, ty = hud_parts.indicator_text_origin(region[2], word)
+        tx, ty = hud_parts.indicator_text_origin(layout.indicator_box(region, (sx, sy)), word)
         draw_text(c, sx - fx + tx, sy - fy + ty, word, DIM, scale=2)
     bw, bh = layout.VOLUME_BAR[2], layout.VOLUME_BAR[3]
     for bx, by in layout.VOLUME_BARS_AT:

@@ -59,8 +59,8 @@ def sprite_sheet():
     _at(sheet, layout.EPISODE_BANNER,
         hud_parts.banner(294, 28, "EPISODE CLEARED!", (150, 100, 10), (255, 230, 110), ramp))
 
-    for region, _, word in layout.OPTION_INDICATORS.values():
-        _at(sheet, region, hud_parts.option_indicator(region[2], region[3], word))
+    for region, at, word in layout.OPTION_INDICATORS.values():
+        _at(sheet, region, hud_parts.option_indicator(region, at, word))
     _at(sheet, layout.VOLUME_BAR, hud_parts.volume_bar())
     _at(sheet, layout.PROGRESS_BAR, hud_parts.progress_strip("open"))
     _at(sheet, layout.STAGE_BOXES, hud_parts.progress_strip("selected"))
