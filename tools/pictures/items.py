@@ -180,17 +180,17 @@ def explosion_frame(f):
 
 
 def menu_cursor():
-    """An arrow pointing right, in the sprite's columns 27 to 34 and centred on row 19: on the episode
-    screen the cursor stands 27 px left of the chosen stage's box, so the arrow touches that box's left
-    edge and leaves the box of the stage before it clear; on the title and options screens it points
-    at the item's label."""
+    """A slim arrow pointing right, in the sprite's columns 27 to 32 and centred on row 19: on the
+    episode screen the cursor stands 27 px left of the chosen stage's box, so the arrow sits on that
+    box's left edge, clear of the box of the stage before it and of the chosen box's number; on the
+    title and options screens it points at the item's label. Red, to show on the yellow chosen box."""
     c = Canvas(40, 40)
-    head_w, half_h, left, centre = 6, 7, 28, 19
+    head_w, half_h, left, centre = 4, 6, 28, 19
     for dy in range(-half_h, half_h + 1):
         w = round(head_w * (1 - abs(dy) / (half_h + 1)))
         if w <= 0:
             continue
-        color = (255, 240, 140) if dy < -1 else ((230, 150, 20) if dy > 1 else (255, 210, 40))
+        color = (255, 140, 100) if dy < -1 else ((170, 30, 20) if dy > 1 else (230, 60, 40))
         c.rect(left, centre + dy, w, 1, color)
-    c.outline((60, 20, 0))
+    c.outline((40, 10, 0))
     return c
