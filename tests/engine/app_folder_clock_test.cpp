@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -84,8 +85,13 @@ TEST(EngineMessages, HandlerThatRefusesSwallowsTheMessage) {
   EXPECT_TRUE(PassMessageToProgram(open, nullptr, WM_CLOSE, 0, 0));
 }
 
+TEST(DisplayFactory, PicturesAreDirect3DBeforeAnyDisplay) {
+  // In a process of its own: another test of this program may have made a display already.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(LastDisplayBackEnd() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
 TEST(DisplayFactory, PicturesFollowTheLastDisplaysBackEnd) {
-  EXPECT_EQ(LastDisplayBackEnd(), 0);  // Direct3D pictures before any display
   delete CreateDisplay(1, false);
   EXPECT_EQ(LastDisplayBackEnd(), 1);
   delete CreateDisplay(0, false);
