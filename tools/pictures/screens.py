@@ -103,7 +103,8 @@ def help_screen():
             _scaled(c, picture, 60 + 34 * k, y)
         draw_text(c, 140, y + 7, text, RAMP, scale=2, outline=DARK)
     draw_text_centered(c, 400, 500, "ARROWS walk and climb, P pauses, ESC leaves", SOFT, scale=2, outline=DARK)
-    draw_text_centered(c, 400, 532, "Two players: C F V B steer a monster", SOFT, scale=2, outline=DARK)
+    # Space is no bomb key in the main edition's two-player game: the first player bombs with Ctrl.
+    draw_text_centered(c, 400, 532, "Two players: C F V B steer a monster, CTRL bombs", SOFT, scale=2, outline=DARK)
     draw_text_centered(c, 400, 566, "Press ENTER to go back", GOLD_RAMP, scale=2, outline=DARK)
     return c
 
