@@ -3,15 +3,9 @@
 NOTE_NAMES = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
 MAJOR = (0, 2, 4, 5, 7, 9, 11)
 MINOR = (0, 2, 3, 5, 7, 8, 10)
-DORIAN = (0, 2, 3, 5, 7, 9, 10)
-PHRYGIAN = (0, 1, 3, 5, 7, 8, 10)
 
 # Chord qualities by the suffix after the root, as intervals above it.
-QUALITIES = {
-    '': (0, 4, 7), 'm': (0, 3, 7), '7': (0, 4, 7, 10), 'm7': (0, 3, 7, 10), 'maj7': (0, 4, 7, 11),
-    'sus4': (0, 5, 7), 'sus2': (0, 2, 7), 'dim': (0, 3, 6), 'add9': (0, 4, 7, 14), 'm9': (0, 3, 7, 10, 14),
-    '5': (0, 7),
-}
+QUALITIES = {'': (0, 4, 7), 'm': (0, 3, 7), 'dim': (0, 3, 6), 'm7': (0, 3, 7, 10), 'maj7': (0, 4, 7, 11)}
 
 XM_NOTE_OF_MIDDLE_C = 49   # C-4
 MIDDLE_C = 60
@@ -72,16 +66,16 @@ class Key:
 
 
 def voice_lead(chord, previous, low, high):
-    """The chord's three (or fewer) upper voices between low and high, placed as near as possible
+    """The chord's three upper voices between low and high, placed as near as possible
     to the previous voicing so that pads move smoothly."""
-    classes = chord.tone_classes()[:4]
+    classes = chord.tone_classes()
     if len(classes) > 3:
         classes = [classes[0], classes[1], classes[3]]   # drop the fifth of a seventh chord
     candidates = [[p for p in range(low, high + 1) if p % 12 == c] for c in classes]
     best, best_cost = None, None
     for a in candidates[0]:
-        for b in candidates[1 % len(candidates)]:
-            for c in candidates[2 % len(candidates)]:
+        for b in candidates[1]:
+            for c in candidates[2]:
                 voicing = sorted({a, b, c})
                 if voicing[-1] - voicing[0] > 14:
                     continue

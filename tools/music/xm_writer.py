@@ -103,19 +103,19 @@ class Module:
     def __init__(self, name, channels, speed, bpm, restart=0):
         self.name, self.channels, self.speed, self.bpm, self.restart = name, channels, speed, bpm, restart
         self.patterns = []
+        self.pattern_numbers = {}    # packed pattern -> its number
         self.orders = []
         self.instruments = []
 
     def add_pattern(self, pattern):
         """The pattern's number; a pattern equal to one added before shares its number."""
         packed = pattern.packed()
-        for number, known in enumerate(self.patterns):
-            if known.packed() == packed:
-                return number
-        if len(self.patterns) == 256:
-            raise ValueError("an XM holds at most 256 patterns")
-        self.patterns.append(pattern)
-        return len(self.patterns) - 1
+        if packed not in self.pattern_numbers:
+            if len(self.patterns) == 256:
+                raise ValueError("an XM holds at most 256 patterns")
+            self.pattern_numbers[packed] = len(self.patterns)
+            self.patterns.append(pattern)
+        return self.pattern_numbers[packed]
 
     def add_instrument(self, instrument):
         """Returns the instrument number the pattern cells use (from 1)."""
