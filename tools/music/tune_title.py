@@ -19,8 +19,8 @@ BUILD = Groove(kick="k.......k.......", snare="....s.......s.s.", hats="h.h.h.h.
 FILL = Groove(kick="k.......k.......", snare="....s...S.s.SsSS", hats="h.h.h.h.")
 HATS_ONLY = Groove(hats="h...h...h...h.h.")
 
-ARP = Figure("0.1.2.1.3.2.1.2.", 'pluck', 62, 24, accents=(0, 8), accent_level=30)
-ARP_WIDE = Figure("0.2.3.2.4.3.2.1.", 'pluck', 57, 24, accents=(0,), accent_level=30)
+ARP = Figure("0.1.2.1.3.2.1.2.", 'pluck', 50, 26, accents=(0, 8), accent_level=30)
+ARP_WIDE = Figure("0.2.3.2.4.3.2.1.", 'pluck', 48, 26, accents=(0,), accent_level=30)
 STRINGS = Pad("x...............", 'strings', 22)
 BASS = Figure("R.....R.R...5...", 'bass', 38, 50)
 BASS_MOVING = Figure("R...R...5...8.a.", 'bass', 38, 50)
