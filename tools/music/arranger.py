@@ -14,7 +14,7 @@ ROLE_CHANNELS = {'lead': (LEAD,), 'second': (SECOND,), 'arp': (ARP,), 'bass': (B
 
 # Kit letters: instrument, pitch, level.
 DRUM_KIT = {
-    'k': ('kick', 60, 52), 'K': ('kick', 60, 62),
+    'k': ('kick', 60, 54),
     's': ('snare', 60, 40), 'S': ('snare', 60, 52), 'r': ('snare', 60, 26), 'g': ('snare', 60, 14),
     'h': ('hat', 60, 22), 'H': ('hat', 60, 34), 'o': ('open hat', 60, 26),
     'c': ('crash', 60, 40),
