@@ -20,6 +20,8 @@ ANSWER = ["2':8 1':4 6:4 | 7:12 -:4",
 
 BRUSHES = Groove(kick="k.........k.....", snare="....r.......r..g", hats="h.h.h.h.h.h.h.h.")
 BRUSHES_FILL = Groove(kick="k.........k.....", snare="....r...g.r.r.rr", hats="h.h.h.h.o.......")
+BRUSHES_OPEN = Groove(kick="k.........k.....k.........k.k...", snare="....r.......r..g....r.......r...",
+                      hats="h.h.h.h.h.h.h.h.h.h.h.h.h.h.o...")
 TICKS = Groove(hats="h...h...h...h...")
 
 PIANO_SLOW = Figure("0...2...1...3...", 'epiano', 53, 30)
@@ -40,7 +42,7 @@ TUNE = Tune('calm stage', 31, Key('F', MAJOR), speed=6, bpm=88, sections=[
             lead=Melody(MINOR_PART, 'flute', 4, 44), drums=Drums(BRUSHES, fill=BRUSHES_FILL)),
     Section('break', "Bbmaj7 Am7 Gm7 C", 2, arp=PIANO_SLOW, bass=BASS_LONG, drums=Drums(TICKS)),
     Section('answer', "Gm7 C Am7 Dm7 Gm7 C F F", 2, arp=PIANO, pad=STRINGS, bass=BASS_WALK,
-            lead=Melody(ANSWER, 'flute', 4, 44), drums=Drums(BRUSHES)),
+            lead=Melody(ANSWER, 'flute', 4, 44), drums=Drums(BRUSHES_OPEN)),
     Section('theme in two voices', "F C/E Dm Am Bb F/A Gm,C F", 2, arp=PIANO, pad=STRINGS, bass=BASS,
             lead=Melody(THEME + [THEME_CLOSE], 'flute', 4, 44, harmony='flute', harmony_level=28),
             drums=Drums(BRUSHES, fill=BRUSHES_FILL)),

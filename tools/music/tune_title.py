@@ -15,6 +15,7 @@ SONG = ["6:4 1':4 2':8 | 1':4 7:4 5:8",
         "4:4 6:4 1':4 2':4 | 1':4 2':12"]
 
 BEAT = Groove(kick="k.......k.k.....", snare="....s.......s...", hats="h.h.h.h.h.h.h.hH")
+LIFT = Groove(kick="k.......k.k.....", snare="....s.......s..g", hats="h.o.h.o.h.o.h.o.")
 BUILD = Groove(kick="k.......k.......", snare="....s.......s.s.", hats="h.h.h.h.h.h.h.h.", toms="........t.t.m.u.")
 FILL = Groove(kick="k.......k.......", snare="....s...S.s.SsSS", hats="h.h.h.h.")
 HATS_ONLY = Groove(hats="h...h...h...h.h.")
@@ -37,7 +38,7 @@ TUNE = Tune('title', 0, Key('D', MAJOR), speed=6, bpm=112, sections=[
             drums=Drums(BEAT, fill=FILL)),
     Section('song', "G A F#m Bm Em F#m G A", 2, pad=STRINGS, arp=ARP_WIDE, bass=BASS_MOVING,
             lead=Melody(SONG, 'lead', 4, 46, harmony='pluck', harmony_level=26),
-            drums=Drums(BEAT, fill=BUILD, crash=True)),
+            drums=Drums(LIFT, fill=BUILD, crash=True)),
     Section('break', "Bm G D A", 2, pad=STRINGS, bass=BASS_LONG, arp=ARP_WIDE,
             lead=Melody(["3':8 2':4 1':4 | 6:16", "1':8 7:4 6:4 | 5:12 -:4"], 'bell', 4, 44),
             drums=Drums(HATS_ONLY, fill=BUILD)),
@@ -52,7 +53,7 @@ TUNE = Tune('title', 0, Key('D', MAJOR), speed=6, bpm=112, sections=[
             drums=Drums(BEAT, crash=True)),
     Section('song again', "G A F#m Bm Em F#m G A", 2, pad=STRINGS, arp=ARP_WIDE, bass=BASS_MOVING,
             lead=Melody(SONG, 'lead', 4, 46), second=Echo('pluck', 3, 22),
-            drums=Drums(BEAT, fill=FILL)),
+            drums=Drums(LIFT, fill=FILL)),
     Section('turnaround', "G A F#m Bm Em,A A", 2, pad=STRINGS, arp=ARP, bass=BASS_MOVING,
             lead=Melody(["4:4 5:4 6:4 7:4 | 1':8 2':8", "3':4 2':4 1':4 7:4 | 1':4 7:4 6:8",
                          "2:4 4:4 6:4 7:4 | 2':12 -:4"], 'lead', 4, 46),
