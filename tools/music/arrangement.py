@@ -21,7 +21,8 @@ class Tune:
 
 class Section:
     """chords: one token a bar ("Am F C G"), two or more chords sharing a bar joined by commas
-    ("F,G"); parts: role name -> part."""
+    ("F,G"); parts by role: lead (a Melody), echo (an Echo of it), bass and arp (Figures), pad
+    (a Pad) and drums (Drums)."""
 
     def __init__(self, name, chords, bars_per_pattern, **parts):
         self.name = name

@@ -2,14 +2,13 @@
 # channels below, a channel a section leaves out is released on its first row, the tune's first
 # row sets its speed and tempo, and its last row jumps back to its own first order.
 import phrase
-from arrangement import Echo, Melody
 from music_theory import voice_lead, xm_note
 from xm_writer import EFFECT_POSITION_JUMP, EFFECT_SET_SPEED, KEY_OFF, Pattern
 
 LEAD, SECOND, ARP, BASS, PAD, PAD_2, PAD_3, KICK, SNARE, HAT, TOM = range(11)
 CHANNELS = 11
 PAD_CHANNELS = (PAD, PAD_2, PAD_3)
-ROLE_CHANNELS = {'lead': (LEAD,), 'second': (SECOND,), 'arp': (ARP,), 'bass': (BASS,),
+ROLE_CHANNELS = {'lead': (LEAD,), 'echo': (SECOND,), 'arp': (ARP,), 'bass': (BASS,),
                  'pad': PAD_CHANNELS, 'drums': (KICK, SNARE, HAT, TOM)}
 
 # Kit letters: instrument, pitch, level.
@@ -54,8 +53,8 @@ class SectionWriter:
                 if part.harmony:
                     used.add(SECOND)
                     self.harmony(lead_notes, part)
-            elif role == 'second':
-                self.second(part, lead, lead_notes)
+            elif role == 'echo':
+                self.echo(part, lead, lead_notes)
             elif role == 'bass':
                 self.figure(part, BASS, self.bass_pitch)
             elif role == 'arp':
@@ -103,19 +102,17 @@ class SectionWriter:
             else:
                 self.off(note.row, SECOND)
 
-    def second(self, part, lead, lead_notes):
-        if isinstance(part, Melody):
-            self.play(self.melody_notes(part), SECOND, part.instrument, part.level)
-            return
-        if not isinstance(part, Echo) or not lead or lead.harmony:
+    def echo(self, echo, lead, lead_notes):
+        if not lead or lead.harmony:
             raise ValueError(f"{self.tune.title}, {self.section.name}: an echo needs a lead without harmony")
-        self.play(lead_notes, SECOND, part.instrument, part.level, part.delay, 12 * part.octave_shift)
+        self.play(lead_notes, SECOND, echo.instrument, echo.level, echo.delay, 12 * echo.octave_shift)
 
     def bass_pitch(self, symbol, row, low):
         chord = self.chord(row)
         if symbol == 'R':
             return chord.bass_note(low)
         if symbol == 'a':
+            # in a section's last bar, its first bar stands in for the next section's
             bar_end = (row // self.rows_per_bar + 1) * self.rows_per_bar
             return self.chord(bar_end % self.rows).bass_note(low) - 1
         size = len(chord.intervals)
