@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "classic_sound.h"
+#include "core/game_globals.h"
+#include "core/platform_ops.h"
 #include "frame_drawing.h"
 #include "frame_time.h"
-#include "game_globals.h"
-#include "game_objects.h"
 #include "game_window.h"
-#include "platform_ops.h"
+#include "objects/game_objects.h"
 #include "surface_handles.h"
 
 int CurtainPending = 0;

@@ -1,18 +1,18 @@
 // The classic name entry: the plaque goes into the background picture, only the row cursor blinks,
 // letters come from the keyboard's typed-letter read, and Enter accepts at once. Nothing is
 // submitted: the table reaches the settings file when the program ends.
-#include "name_entry.h"
+#include "scores/name_entry.h"
 
 #include "classic_screens.h"
+#include "core/game_globals.h"
+#include "core/input_flags.h"
+#include "core/key_edge.h"
+#include "core/platform_ops.h"
 #include "dinput_keyboard.h"
-#include "game_globals.h"
-#include "game_state_machine.h"
-#include "input_flags.h"
-#include "key_edge.h"
-#include "name_entry_rules.h"
-#include "name_entry_steps.h"
-#include "platform_ops.h"
-#include "score_table.h"
+#include "scores/name_entry_rules.h"
+#include "scores/name_entry_steps.h"
+#include "scores/score_table.h"
+#include "states/game_state_machine.h"
 
 const char* const NameEntryPrompts[3] = {
     "CONGRATULATIONS    Please enter your name, then ENTER",

@@ -2,12 +2,12 @@
 // into the background, which every frame copies.
 #include "classic_screens.h"
 
-#include "game_globals.h"
-#include "game_objects.h"
-#include "menu_screens.h"
-#include "menu_state.h"
-#include "platform_ops.h"
-#include "sprite_regions.h"
+#include "core/game_globals.h"
+#include "core/platform_ops.h"
+#include "drawing/sprite_regions.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_state.h"
+#include "objects/game_objects.h"
 #include "surface_colors.h"
 #include "surface_handles.h"
 

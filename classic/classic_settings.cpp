@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game_globals.h"
-#include "score_table.h"
-#include "settings_file.h"
-#include "settings_file_fields.h"
-#include "settings_file_steps.h"
-#include "text_scanner.h"
+#include "core/game_globals.h"
+#include "files/settings_file.h"
+#include "files/settings_file_fields.h"
+#include "files/settings_file_steps.h"
+#include "files/text_scanner.h"
+#include "scores/score_table.h"
 
 const char* const SettingsFileName = "mosk\\quarvel.cfg";
 const char* const DefaultSettingsText =

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game_globals.h"
-#include "platform_ops.h"
-#include "sound_table.h"
+#include "core/game_globals.h"
+#include "core/platform_ops.h"
+#include "sound/sound_table.h"
 
 ClassicSampleSlot ClassicSampleSlots[SampleSlotCount] = {};
 DWORD MusicHandle = 0;

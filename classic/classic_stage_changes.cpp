@@ -4,12 +4,12 @@
 
 #include "blocking_curtains.h"
 #include "classic_sound.h"
-#include "curtain.h"
-#include "game_globals.h"
-#include "game_objects.h"
-#include "game_state_machine.h"
-#include "pause.h"
-#include "sound_table.h"
+#include "core/game_globals.h"
+#include "objects/game_objects.h"
+#include "sound/sound_table.h"
+#include "states/game_state_machine.h"
+#include "states/pause.h"
+#include "transitions/curtain.h"
 
 void NewGame() {
   ResetCurtain();  // the episode screen's stand-in curtain has done its part

@@ -5,14 +5,14 @@
 
 #include "classic_sound.h"
 #include "classic_stage_changes.h"
+#include "core/game_globals.h"
 #include "dinput_keyboard.h"
-#include "game_globals.h"
-#include "game_objects.h"
-#include "game_state_machine.h"
-#include "menu_screens.h"
-#include "name_entry.h"
-#include "spiral.h"
-#include "sprite_regions.h"
+#include "drawing/sprite_regions.h"
+#include "menus/menu_screens.h"
+#include "objects/game_objects.h"
+#include "scores/name_entry.h"
+#include "states/game_state_machine.h"
+#include "transitions/spiral.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "game_globals.h"
-#include "internal_error.h"
+#include "core/game_globals.h"
 #include "early_end.h"
-#include "settings_file_fields.h"
+#include "files/settings_file_fields.h"
+#include "internal_error.h"
 #include "surface_colors.h"
 #include "surface_handles.h"
 

@@ -3,10 +3,10 @@
 
 #include <dinput.h>
 
-#include "input_flags.h"
-#include "key_edge.h"
-#include "platform_ops.h"
-#include "settings_file_fields.h"
+#include "core/input_flags.h"
+#include "core/key_edge.h"
+#include "core/platform_ops.h"
+#include "files/settings_file_fields.h"
 
 uint8_t KeyStateBuffer[256] = {};
 uint32_t KeyboardFlags = 0;

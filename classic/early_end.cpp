@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "platform_ops.h"
-#include "settings_file.h"
-#include "settings_scrambler.h"
+#include "core/platform_ops.h"
+#include "files/settings_file.h"
+#include "files/settings_scrambler.h"
 
 void RestoreSettingsAtRest() { ScrambleSettingsFile(DataPath(SettingsFileName)); }
 

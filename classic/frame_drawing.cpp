@@ -3,10 +3,10 @@
 
 #include <ddraw.h>
 
+#include "core/game_globals.h"
 #include "ddraw_display.h"
-#include "game_globals.h"
+#include "files/settings_file_fields.h"
 #include "game_window.h"
-#include "settings_file_fields.h"
 #include "surface_handles.h"
 #include "surface_restore.h"
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "game_globals.h"
+#include "core/game_globals.h"
 
 int FrameWindowStart = -1;
 unsigned FrameCount = 0;

@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 
+#include "core/game_globals.h"
 #include "ddraw_display.h"
 #include "dinput_keyboard.h"
-#include "game_globals.h"
 #include "surface_handles.h"
 
 HWND GameWindow = nullptr;

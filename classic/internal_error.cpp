@@ -1,8 +1,8 @@
 // ReportInternalError of the classic edition: the arrow cursor and an OK box.
 #include "internal_error.h"
 
+#include "core/platform_ops.h"
 #include "game_window.h"
-#include "platform_ops.h"
 
 int ReportInternalError(HWND owner, const char* message) {
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));

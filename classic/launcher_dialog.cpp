@@ -4,9 +4,9 @@
 #include <shellapi.h>
 #include <windows_dialogs.h>
 
-#include "game_globals.h"
-#include "platform_ops.h"
-#include "settings_file_fields.h"
+#include "core/game_globals.h"
+#include "core/platform_ops.h"
+#include "files/settings_file_fields.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/platform_ops.h"
 #include "ddraw_display.h"
 #include "game_window.h"
 #include "internal_error.h"
-#include "platform_ops.h"
 #include "program_folder.h"
 #include "surface_handles.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform_ops.h"
+#include "core/platform_ops.h"
 
 char ProgramFolder[ProgramPathSize] = {};
 

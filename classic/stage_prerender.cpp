@@ -3,15 +3,15 @@
 #include "stage_prerender.h"
 
 #include "blocking_curtains.h"
+#include "bombs/holes.h"
+#include "core/game_globals.h"
 #include "ddraw_display.h"
-#include "game_globals.h"
-#include "game_objects.h"
-#include "holes.h"
-#include "level_file.h"
-#include "stage_grid.h"
+#include "objects/game_objects.h"
+#include "stage/level_file.h"
+#include "stage/stage_grid.h"
+#include "stage/tile_map.h"
 #include "surface_colors.h"
 #include "surface_handles.h"
-#include "tile_map.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <initializer_list>
 
 #include "classic_sound.h"
-#include "game_globals.h"
-#include "game_objects.h"
+#include "core/game_globals.h"
+#include "core/platform_ops.h"
 #include "game_window.h"
 #include "internal_error.h"
-#include "menu_screens.h"
-#include "platform_ops.h"
-#include "sound_table.h"
+#include "menus/menu_screens.h"
+#include "objects/game_objects.h"
+#include "sound/sound_table.h"
+#include "stage/tile_map.h"
 #include "stage_prerender.h"
 #include "surface_colors.h"
 #include "surface_handles.h"
-#include "tile_map.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "blocking_curtains.h"
 #include "classic_display_fixture.h"
 #include "classic_sound.h"
+#include "core/game_globals.h"
 #include "ddraw_display.h"
 #include "frame_time.h"
-#include "game_globals.h"
+#include "stage/tile_map.h"
 #include "surface_handles.h"
-#include "tile_map.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include "blocking_curtains.h"
 #include "classic_sound.h"
+#include "core/game_globals.h"
 #include "ddraw_display.h"
+#include "files/settings_file_fields.h"
 #include "frame_time.h"
-#include "game_globals.h"
 #include "game_window.h"
 #include "program_folder.h"
-#include "settings_file_fields.h"
-#include "sound_table.h"
+#include "sound/sound_table.h"
 #include "surface_handles.h"
 #include "surface_restore.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform_ops.h"
+#include "core/platform_ops.h"
 
 class ClassicDisplayTest : public ::testing::Test {
  protected:

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "game_globals.h"
+#include "core/game_globals.h"
+#include "files/settings_file.h"
+#include "files/settings_file_fields.h"
+#include "files/settings_scrambler.h"
 #include "program_folder.h"
-#include "score_table.h"
-#include "settings_file.h"
-#include "settings_file_fields.h"
-#include "settings_scrambler.h"
+#include "scores/score_table.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // drawn, and the hole patches and the re-render after a surface loss following the grid.
 #include <gtest/gtest.h>
 
+#include "bombs/holes.h"
 #include "classic_display_fixture.h"
-#include "game_globals.h"
-#include "game_objects.h"
-#include "holes.h"
-#include "stage_grid.h"
+#include "core/game_globals.h"
+#include "objects/game_objects.h"
+#include "stage/stage_grid.h"
+#include "stage/tile_map.h"
 #include "stage_prerender.h"
 #include "surface_restore.h"
-#include "tile_map.h"
 
 namespace {
 
