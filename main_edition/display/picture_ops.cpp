@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display.h"
+#include "display/display.h"
 
 PictureHandle LoadPicture(void* /*device*/, const char* name, int /*width*/, int /*height*/) {
   KGraphic* graphic = CreateGraphic();

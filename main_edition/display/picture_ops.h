@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/platform_ops.h"
-#include "graphic.h"
+#include "display/graphic.h"
 
 inline KGraphic* GraphicOf(PictureHandle picture) { return reinterpret_cast<KGraphic*>(picture); }
 inline PictureHandle HandleOf(KGraphic* graphic) { return reinterpret_cast<PictureHandle>(graphic); }

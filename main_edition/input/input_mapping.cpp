@@ -7,7 +7,7 @@
 #include "core/key_edge.h"
 #include "core/platform_ops.h"
 #include "display/game_display.h"
-#include "user_input.h"
+#include "input/user_input.h"
 
 uint32_t KeyboardFlags = 0;
 bool BombLatch = false;

@@ -1,6 +1,6 @@
 // ScanTypedLetters of the main edition: the letter keys down now, A first, at most four kept.
 #include "core/typed_letters.h"
-#include "user_input.h"
+#include "input/user_input.h"
 
 namespace {
 constexpr KeyCode FirstLetterKey = 25;  // A; Z is 50

@@ -7,7 +7,7 @@
 #include "online/online_scores.h"
 #include "scores/score_codec.h"
 #include "scores/score_file.h"
-#include "web_download.h"
+#include "web/web_download.h"
 
 const char* const ScoreServiceHost = "scores.quarvel.test";
 

@@ -3,13 +3,13 @@
 
 #include <ctime>
 
-#include "app_folder.h"
-#include "archive_registry.h"
 #include "core/game_globals.h"
 #include "core/game_random.h"
 #include "core/platform_ops.h"
 #include "display/game_display.h"
 #include "display/start_up_pictures.h"
+#include "files/app_folder.h"
+#include "files/archive_registry.h"
 #include "files/settings_file.h"
 #include "input/input_mapping.h"
 #include "menus/menu_screens.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "sound/sample_slots.h"
-#include "sound_player.h"
+#include "sound/sound_player.h"
 
 class EngineSoundPlayer : public SoundPlayer {
  public:

@@ -2,9 +2,9 @@
 // generic software renderer, both opened at 800 x 600.
 #include <gtest/gtest.h>
 
+#include "direct3d/display_d3d.h"
 #include "display/game_display.h"
-#include "display_d3d.h"
-#include "display_gl.h"
+#include "opengl/display_gl.h"
 #include "testing_hooks.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/platform_ops.h"
 #include "core/typed_letters.h"
 #include "input/input_mapping.h"
+#include "input/user_input.h"
 #include "testing_hooks.h"
-#include "user_input.h"
 
 namespace {
 

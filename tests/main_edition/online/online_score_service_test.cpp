@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/platform_ops.h"
-#include "loopback_http_server.h"
 #include "online/online_score_service.h"
 #include "online/online_scores.h"
 #include "score_server.h"
 #include "scores/score_file.h"
 #include "scores/score_table.h"
+#include "web/loopback_http_server.h"
 #include "wininet_hooks.h"
 
 // Rows print as "NAME score" in failure messages.
