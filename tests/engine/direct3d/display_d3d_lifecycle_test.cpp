@@ -3,8 +3,7 @@
 // reloads every picture.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <chrono>
 #include <thread>
 
 #include "direct3d/display_d3d_fixture.h"
@@ -84,7 +83,7 @@ TEST_F(DisplayD3DLifecycle, LostPrimaryAfterFocusLossIsRebuiltAndPicturesReloade
   test_hooks::SimulateFocusLoss(window);
   // The window waits minimised in the pump until the program is switched back to.
   std::thread switchBack([window] {
-    SDL_Delay(200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     test_hooks::SimulateFocusGain(window);
   });
   display_->PresentFrame(false, true);  // takes the focus loss: surfaces lost, window minimised
