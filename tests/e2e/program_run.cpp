@@ -110,7 +110,8 @@ void ProgramRun::SetEnvironment(const std::string& name, const std::string& valu
 
 // The window manager has taken the desktop once it names its check window on the root window.
 bool ProgramRun::WaitForWindowManager() {
-  const char* args[] = {"/bin/sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'", nullptr};
+  const std::string command = std::string(QUARVEL_XPROP) + " -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'";
+  const char* args[] = {"/bin/sh", "-c", command.c_str(), nullptr};
   return WaitUntil([&] { return RunToEnd(args) == 0; }, StartUpDeadlineMs);
 }
 
@@ -191,7 +192,8 @@ Frame ProgramRun::Screenshot(const std::string& key) {
 Frame ProgramRun::CaptureDesktop() {
   const fs::path file = folder_ / ("desktop" + std::to_string(++captures_) + ".bmp");
   const std::string command =
-      "xwd -root -silent -display " + display_ + " | convert xwd:- -alpha off -type TrueColor 'bmp3:" + file.string() + "'";
+      std::string(QUARVEL_XWD) + " -root -silent -display " + display_ + " | " + QUARVEL_CONVERT +
+      " xwd:- -alpha off -type TrueColor 'bmp3:" + file.string() + "'";
   const char* args[] = {"/bin/sh", "-c", command.c_str(), nullptr};
   if (RunToEnd(args) != 0) return Frame();
   Frame frame = ReadBmp(file);
