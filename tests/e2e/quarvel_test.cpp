@@ -8,32 +8,38 @@
 namespace {
 
 constexpr uint32_t KeyBlue = 0x0000FF;
+constexpr Area TitleArt = {1, 74, 200, 108};  // in the sprite sheet, keyed at (455, 260)
+constexpr int TitleArtX = 455, TitleArtY = 260;
+constexpr int ArtColumnsClearOfTheCursor = 15;  // the bobbing menu cursor stays left of x 470
 
 TEST(QuarvelTest, LauncherAnsweredWithEnterShowsTheTitleScreen) {
   ProgramRun run(ProgramRun::Edition::Classic);
   ASSERT_TRUE(run.Start(false));
   ASSERT_TRUE(run.AnswerLauncherWithEnter()) << "no game window after the launcher";
-  const Frame screen = run.WaitForTitle();
-  ASSERT_FALSE(screen.Empty()) << "no title screen after the launcher: " << run.ErrorOutput();
   const Frame title = run.Picture("pres");
   const Frame sprites = run.Picture("sprites");
-  ASSERT_GT(sprites.width, 200);
+  ASSERT_GT(sprites.width, TitleArt.x + TitleArt.width);
 
-  // Above the score table and the menu only the title picture shows (16-bit colour keeps 5 or 6 bits).
-  EXPECT_EQ(CountDiffering(screen, title, TitleTopArea), 0) << "pixels of the title picture's top that differ";
-
-  // The title art (source 1, 74, 200 x 108) keyed at (455, 260); the menu cursor stays left of x 470.
-  int drawn = 0, misplaced = 0;
-  for (int y = 0; y < 108; ++y) {
-    for (int x = 15; x < 200; ++x) {
-      const uint32_t art = sprites.At(1 + x, 74 + y);
-      if (art == KeyBlue) continue;
-      ++drawn;
-      misplaced += !PixelsNear(screen.At(455 + x, 260 + y), art);
+  // The desktop may be read while a frame is being drawn: wait for one that shows the whole title.
+  int differing = -1, drawn = 0, misplaced = -1;
+  const Frame screen = run.WaitForFrame([&](const Frame& frame) {
+    if (frame.width != title.width || frame.height != title.height) return false;
+    // Above the score table and the menu only the title picture shows (16-bit colour keeps 5 or 6 bits).
+    differing = CountDiffering(frame, title, TitleTopArea);
+    drawn = misplaced = 0;
+    for (int y = 0; y < TitleArt.height; ++y) {
+      for (int x = ArtColumnsClearOfTheCursor; x < TitleArt.width; ++x) {
+        const uint32_t art = sprites.At(TitleArt.x + x, TitleArt.y + y);
+        if (art == KeyBlue) continue;
+        ++drawn;
+        misplaced += !PixelsNear(frame.At(TitleArtX + x, TitleArtY + y), art);
+      }
     }
-  }
+    return differing == 0 && misplaced == 0;
+  });
+  EXPECT_FALSE(screen.Empty()) << "last frame: " << differing << " pixels of the title picture's top differ, "
+                               << misplaced << " of " << drawn << " title-art pixels misplaced; " << run.ErrorOutput();
   EXPECT_GT(drawn, 1000);
-  EXPECT_EQ(misplaced, 0) << "of " << drawn << " title-art pixels";
 }
 
 }  // namespace

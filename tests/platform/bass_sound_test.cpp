@@ -146,9 +146,16 @@ TEST_F(BassTest, ModuleMusicStartsAtAnOrderAndFollowsItsVolume) {
   EXPECT_FALSE(BASS_MusicPlayEx(music, 5, 0, FALSE));  // the module has two orders
   EXPECT_TRUE(BASS_ChannelSetAttributes(music, -1, 0, -101));
   EXPECT_TRUE(BASS_MusicPlayEx(music, 1, 0, FALSE));
-  Sleep(300);
+  // The device writes in real time, later on a loaded machine: wait for what it has written, so that
+  // the file's last half comes after the volume is up.
+  auto writtenReaches = [&](size_t samples) {
+    for (int tries = 0; tries < 1200 && test_hooks::ReadWrittenSound(raw).size() < samples; ++tries) Sleep(50);
+  };
+  const size_t stereoSecond = 44100 * 2;
+  writtenReaches(stereoSecond * 3 / 10);
+  const size_t atVolumeUp = test_hooks::ReadWrittenSound(raw).size();
   EXPECT_TRUE(BASS_ChannelSetAttributes(music, -1, 100, -101));
-  Sleep(300);
+  writtenReaches(std::max(2 * atVolumeUp + stereoSecond / 10, stereoSecond * 6 / 10));
   EXPECT_TRUE(BASS_ChannelStop(music));
   BASS_Free();
 

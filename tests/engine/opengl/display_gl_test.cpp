@@ -127,16 +127,18 @@ class DisplayGLScreenshot : public DisplayGLTest {
     written_.push_back(file);
     return file;
   }
-  // Presses Left Shift with key and presents; Left Shift goes up from another thread a little later,
-  // since the display waits for it.
-  void PresentWithKeys(UINT key, bool releaseShift) {
+  // Presses Left Shift with key and presents; the keys go up from another thread once the display has
+  // written the screenshot (it waits for them to go up), or after a generous deadline.
+  void PresentWithKeys(UINT key, const std::string& screenshot) {
     HWND window = display_->GetHandle();
     test_hooks::InjectKey(window, VK_LSHIFT, true);
     test_hooks::InjectKey(window, key, true);
     std::thread releaser([=] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (ReadFile(screenshot).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       test_hooks::InjectKey(window, key, false);
-      if (releaseShift) test_hooks::InjectKey(window, VK_LSHIFT, false);
+      test_hooks::InjectKey(window, VK_LSHIFT, false);
     });
     display_->PresentFrame(false, true);
     releaser.join();
@@ -152,7 +154,7 @@ TEST_F(DisplayGLScreenshot, LeftShiftWithF12WritesNumberedFilesOfTheFrame) {
   KGraphicGL fill;
   Clear(0.2f, 0.4f, 0.6f);
   fill.FillRect(100, 100, 300, 200, 1, 0, 0, 1);
-  PresentWithKeys(VK_F12, true);
+  PresentWithKeys(VK_F12, first);
   test_hooks::Frame frame;
   ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
   std::vector<uint8_t> file = ReadFile(first);
@@ -167,7 +169,7 @@ TEST_F(DisplayGLScreenshot, LeftShiftWithF12WritesNumberedFilesOfTheFrame) {
       ASSERT_EQ(q.rgbReserved, 255);
     }
   }
-  PresentWithKeys(VK_F12, true);
+  PresentWithKeys(VK_F12, second);
   EXPECT_FALSE(ReadFile(second).empty()) << "the next press writes the next number";
 }
 

@@ -82,6 +82,14 @@ class SoundStreamTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
+  // Waits until the device has written that much sound: it writes in real time, later on a loaded
+  // machine.
+  void WaitForWrittenSound(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (test_hooks::ReadWrittenSound(raw).size() < At(seconds) && std::chrono::steady_clock::now() < deadline)
+      Sleep(50);
+  }
+
   // The game's start of a tune: stop, volume 0, play, restart at the order, volume.
   static void StartTune(KSoundPlayer& player, bool loop, int order) {
     player.StopModule();
@@ -106,7 +114,7 @@ TEST_F(SoundStreamTest, EachTuneOfOurModuleSoundsFromItsOrder) {
       KSoundPlayer player;
       ASSERT_TRUE(player.LoadModule(WindowsPath(module).c_str()));
       StartTune(player, true, order);
-      Sleep(1500);
+      WaitForWrittenSound(1.5);
       EXPECT_FALSE(player.StreamEnded());
     }
     std::vector<int16_t> out = test_hooks::ReadWrittenSound(raw);
@@ -121,7 +129,7 @@ TEST_F(SoundStreamTest, ALoopingStreamGoesOnPastTheEndOfItsModule) {
     KSoundPlayer player;
     ASSERT_TRUE(player.LoadModule(tiny.c_str()));
     StartTune(player, true, 0);
-    Sleep(2200);  // the module ends and starts again about eight times
+    WaitForWrittenSound(2.2);  // the module ends and starts again about eight times
     EXPECT_FALSE(player.StreamEnded());
   }
   std::vector<int16_t> out = test_hooks::ReadWrittenSound(raw);
