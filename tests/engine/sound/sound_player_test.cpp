@@ -77,7 +77,10 @@ class SoundPlayerTest : public ::testing::Test {
         player.StopSample();
         player.SetVolume(play.first);
         player.PlaySample();
-        Sleep(DWORD(play.second));
+        // Each play lasts for that much written sound: the device writes in real time, later on a
+        // loaded machine.
+        const size_t until = test_hooks::ReadWrittenSound(raw).size() + size_t(play.second) * 44100 / 1000 * 2;
+        for (int tries = 0; tries < 1200 && test_hooks::ReadWrittenSound(raw).size() < until; ++tries) Sleep(20);
       }
     }
     return test_hooks::ReadWrittenSound(raw);
