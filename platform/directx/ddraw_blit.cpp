@@ -28,17 +28,20 @@ void Fill(const PixelView& v, const RECT& r, uint32_t value) {
 }
 
 // Copies one row of n pixels of the same format; keyed pixels (raw value in [low, high]) are skipped.
+// An empty range (low above high) keys nothing.
 template <typename Pixel>
 void CopyRow(const uint8_t* from, uint8_t* to, int n, const DDCOLORKEY* key) {
   const Pixel* s = reinterpret_cast<const Pixel*>(from);
   Pixel* d = reinterpret_cast<Pixel*>(to);
-  if (!key) {
+  if (!key || key->dwColorSpaceLowValue > key->dwColorSpaceHighValue) {
     memmove(d, s, size_t(n) * sizeof(Pixel));
     return;
   }
+  // One unsigned compare tells a value inside [low, high] from one outside it.
+  const uint32_t low = key->dwColorSpaceLowValue, span = key->dwColorSpaceHighValue - low;
   for (int x = 0; x < n; ++x) {
-    uint32_t v = s[x];
-    if (v < key->dwColorSpaceLowValue || v > key->dwColorSpaceHighValue) d[x] = s[x];
+    const Pixel v = s[x];
+    d[x] = uint32_t(v) - low > span ? v : d[x];
   }
 }
 

@@ -104,6 +104,35 @@ TEST_F(DdrawTest, KeyedBlitsSkipTheKeyInBothDepths) {
     EXPECT_EQ(target->Blt(&outside, sprite, &from, 0, nullptr), DDERR_INVALIDRECT);
     EXPECT_EQ(target->Blt(&dest, nullptr, &from, 0, nullptr), DDERR_INVALIDPARAMS);
 
+    // A key range skips its two ends and what lies between; a range upside down keys nothing.
+    const uint32_t rawRow[] = {0x0F, 0x10, 0x11, 0x12, 0x13};
+    LPDIRECTDRAWSURFACE ranged = Offscreen(5, 1);
+    ASSERT_NE(ranged, nullptr);
+    DDSURFACEDESC locked = DDSURFACEDESC();
+    locked.dwSize = sizeof locked;
+    ASSERT_EQ(ranged->Lock(nullptr, &locked, 0, nullptr), DD_OK);
+    for (int x = 0; x < 5; ++x) {
+      if (bits == 16)
+        static_cast<uint16_t*>(locked.lpSurface)[x] = uint16_t(rawRow[x]);
+      else
+        static_cast<uint32_t*>(locked.lpSurface)[x] = rawRow[x];
+    }
+    ASSERT_EQ(ranged->Unlock(nullptr), DD_OK);
+    RECT row = {0, 0, 5, 1};
+    struct Range {
+      DDCOLORKEY key;
+      bool copied[5];
+    };
+    for (const Range& range : {Range{{0x10, 0x12}, {true, false, false, false, true}},
+                               Range{{0x12, 0x10}, {true, true, true, true, true}}}) {
+      DDCOLORKEY key = range.key;
+      ASSERT_EQ(ranged->SetColorKey(DDCKEY_SRCBLT, &key), DD_OK);
+      Fill(target, green);
+      ASSERT_EQ(target->BltFast(0, 7, ranged, &row, DDBLTFAST_SRCCOLORKEY), DD_OK);
+      for (int x = 0; x < 5; ++x) EXPECT_EQ(Raw(target, x, 7), range.copied[x] ? rawRow[x] : green) << x;
+    }
+    ranged->Release();
+
     sprite->Release();
     target->Release();
     dd->Release();
