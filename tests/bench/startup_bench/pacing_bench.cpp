@@ -3,7 +3,6 @@
 // between presents, the 99th percentile and the frames over 20 ms. Run it like startup_bench:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/modules/tests/bench/startup_bench/pacing_bench build/game
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -80,20 +79,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pacing_bench PROGRAM_FOLDER\n");
     return 2;
   }
-  char pattern[] = "/tmp/pacing-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path folder = fs::path(pattern) / "game";
-  std::error_code error;
-  fs::copy(argv[1], folder, fs::copy_options::recursive, error);
-  if (error) {
-    std::fprintf(stderr, "pacing_bench: cannot copy %s: %s\n", argv[1], error.message().c_str());
-    fs::remove_all(pattern);
-    return 1;
-  }
-  const fs::path probe = fs::read_symlink("/proc/self/exe").parent_path() / "libframe_probe.so";
-  Measure("trevolian, title screen:", folder, probe, "trevolian", 0);
+  ScratchFolder scratch;
+  if (!scratch.Copy(argv[1])) return 1;
+  const fs::path probe = BesideThisProgram("libframe_probe.so");
+  Measure("trevolian, title screen:", scratch.Game(), probe, "trevolian", 0);
   // The launcher's Play, the title's one player, the episode screen, its first stage.
-  Measure("quarvel, stage 1:", folder, probe, "quarvel", 5);
-  fs::remove_all(pattern);
+  Measure("quarvel, stage 1:", scratch.Game(), probe, "quarvel", 5);
   return 0;
 }

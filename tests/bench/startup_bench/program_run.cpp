@@ -1,4 +1,4 @@
-// Programs started with fork and exec, ended with SIGTERM and then SIGKILL.
+// Programs started with fork and exec, ended with SIGTERM and then SIGKILL; the scratch program folder.
 #include "program_run.h"
 
 #include <fcntl.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -60,4 +61,27 @@ long ProgramRun::PeakKilobytes() const {
 void ProgramRun::PressKey(const char* key) {
   ProgramRun xdotool("", {"/usr/bin/xdotool", "key", key});
   while (xdotool.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  if (!root.empty()) std::filesystem::remove_all(root, ignored);
+}
+
+bool ScratchFolder::Copy(const char* programFolder) {
+  char pattern[] = "/tmp/quarvel-bench-XXXXXX";
+  if (!mkdtemp(pattern)) {
+    std::perror("cannot make a scratch folder");
+    return false;
+  }
+  root = pattern;
+  game = root / "game";
+  std::error_code error;
+  std::filesystem::copy(programFolder, game, std::filesystem::copy_options::recursive, error);
+  if (error) std::fprintf(stderr, "cannot copy %s: %s\n", programFolder, error.message().c_str());
+  return !error;
+}
+
+std::filesystem::path BesideThisProgram(const char* name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }

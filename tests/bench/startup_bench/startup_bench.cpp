@@ -3,8 +3,6 @@
 // window, and quarvel's peak memory once in stage 1 against the bare program's), watching the screen from
 // outside; prints every run, the medians and the ratios. Run it on a desktop of its own, e.g.:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/modules/tests/bench/startup_bench/startup_bench build/game
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -98,18 +96,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup_bench: no X display\n");
     return 1;
   }
-  // A copy of the folder, so the settings each run starts without are not the user's.
-  char pattern[] = "/tmp/startup-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path folder = fs::path(pattern) / "game";
-  std::error_code error;
-  fs::copy(argv[1], folder, fs::copy_options::recursive, error);
-  if (error) {
-    std::fprintf(stderr, "startup_bench: cannot copy %s: %s\n", argv[1], error.message().c_str());
-    fs::remove_all(pattern);
-    return 1;
-  }
-  const fs::path bare = fs::read_symlink("/proc/self/exe").parent_path() / "bare_sdl_program";
+  ScratchFolder scratch;
+  if (!scratch.Copy(argv[1])) return 1;
+  const fs::path& folder = scratch.Game();
+  const fs::path bare = BesideThisProgram("bare_sdl_program");
 
   Figures ours, theirs;
   for (int run = 0; run < runs; ++run) {
@@ -122,7 +112,6 @@ int main(int argc, char** argv) {
     TimeLauncherAndGame(watch, folder, BareCommand(bare, folder, "surface", ".png"), false, &theirs);
     Pause(300);
   }
-  fs::remove_all(pattern);
   std::printf("%d runs of each, ours / bare SDL2 program (a negative time: no frame came)\n", runs);
   PrintRow("trevolian exec to title frame:", ours.title, theirs.title, "ms");
   PrintRow("quarvel exec to launcher:", ours.launcher, theirs.launcher, "ms");
