@@ -1,5 +1,5 @@
-// The stage frame through SDL2's accelerated renderer: one texture per picture, the colour key turned into
-// alpha by SDL, blended draws for keyed rectangles and plain copies for the rest.
+// The stage frame through SDL2's accelerated or software renderer: one texture per picture, the colour key
+// turned into alpha by SDL, blended draws for keyed rectangles and plain copies for the rest.
 #include "draw_bench_sdl.h"
 
 #include <SDL.h>
@@ -22,11 +22,11 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Picture picture, bool keyed) {
 
 }  // namespace
 
-bool RunSdlRenderer(Medians* medians, std::string* driver) {
+bool RunSdlRenderer(bool software, Medians* medians, std::string* driver) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_Window* window =
       SDL_CreateWindow("draw bench: SDL_RenderCopy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer) {
     if (window) SDL_DestroyWindow(window);
     return false;
@@ -39,7 +39,7 @@ bool RunSdlRenderer(Medians* medians, std::string* driver) {
                               MakeTexture(renderer, MakeSpriteSheet(), true)};
   const std::vector<Draw> frame = StageFrame();
   FrameTimes times;
-  FrameClock clock;
+  FrameClock clock(!software);
   const bool ok = textures[0] && textures[1] && textures[2];
   for (int i = 0; ok && i < WarmUpFrames + MeasuredFrames; ++i) {
     clock.Start();
