@@ -262,6 +262,11 @@ HRESULT Device7::DrawPrimitive(D3DPRIMITIVETYPE type, DWORD vertexFormat, LPVOID
     case D3DPT_TRIANGLESTRIP:
     case D3DPT_TRIANGLEFAN: {
       if (count < 3) return DD_OK;
+      if (type == D3DPT_TRIANGLESTRIP && count == 4) {  // the pictures' quads
+        const ScreenVertex quad[4] = {at(0), at(1), at(2), at(3)};
+        DrawStripQuad(state, quad);
+        return DD_OK;
+      }
       screen[0] = at(0);
       screen[1] = at(1);
       for (DWORD i = 2; i < count; ++i) {
