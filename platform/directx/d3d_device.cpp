@@ -38,6 +38,14 @@ D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
   return out;
 }
 
+// std::nearbyint without its cost: adding and taking away 1.5 * 2^23 leaves a float of magnitude below 2^22
+// rounded to a whole number in the current rounding mode, as nearbyint does, sign of zero included.
+float RoundToWhole(float v) {
+  if (!(std::fabs(v) < 4194304.0f)) return std::nearbyint(v);
+  const float shifted = v + 12582912.0f;
+  return std::copysign(shifted - 12582912.0f, v);
+}
+
 class Device7 final : public platform::ComObject<Device7, IDirect3DDevice7> {
  public:
   explicit Device7(Surface7* surface) : target(surface) {
@@ -229,8 +237,8 @@ ScreenVertex Device7::Transform(const D3DLVERTEX& v) const {
   out.z = viewport.dvMinZ + (z / w) * (viewport.dvMaxZ - viewport.dvMinZ);
   // Positions snap to a 1/256-pixel grid, as hardware keeps a few bits of sub-pixel precision: float noise
   // from the projection must not push an edge across a pixel centre.
-  out.x = std::nearbyint(out.x * 256.0f) / 256.0f;
-  out.y = std::nearbyint(out.y * 256.0f) / 256.0f;
+  out.x = RoundToWhole(out.x * 256.0f) / 256.0f;
+  out.y = RoundToWhole(out.y * 256.0f) / 256.0f;
   out.colour = v.color;
   out.u = v.tu;
   out.v = v.tv;

@@ -23,7 +23,11 @@ struct Span {
 };
 
 // Coordinates this close to the 1/256 grid, and this small, keep every sum of the set-up exact in floats.
-bool OnGrid(float v) { return std::fabs(v) < 4096.0f && v * 256.0f == std::nearbyint(v * 256.0f); }
+bool OnGrid(float v) {
+  if (!(std::fabs(v) < 4096.0f)) return false;
+  const float steps = v * 256.0f;
+  return steps == float(int(steps));
+}
 
 // Four pixels at a time (the compiler's vector extension: SSE2 or NEON registers).
 typedef uint32_t Lanes __attribute__((vector_size(16)));
