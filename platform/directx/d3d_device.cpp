@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "directx/d3d_rasterizer.h"
@@ -23,17 +24,17 @@ D3DMATRIX Identity() {
   return m;
 }
 
+// Row by row, four columns at a time; each element is summed in the order 0 + a0 b0 + a1 b1 + a2 b2 + a3 b3.
 D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
+  typedef float Row __attribute__((vector_size(16)));
   const float* x = &a._11;
-  const float* y = &b._11;
+  Row y[4];
+  std::memcpy(y, &b._11, sizeof y);
   D3DMATRIX out;
-  float* o = &out._11;
   for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += x[4 * r + k] * y[4 * k + c];
-      o[4 * r + c] = sum;
-    }
+    Row sum = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) sum += x[4 * r + k] * y[k];
+    std::memcpy(&out._11 + 4 * r, &sum, sizeof sum);
   }
   return out;
 }
@@ -131,14 +132,28 @@ class Device7 final : public platform::ComObject<Device7, IDirect3DDevice7> {
   std::array<DWORD, 256> renderStates;
   std::array<DWORD, 32> stageStates;
   D3DMATRIX world, view, projection, combined;
+  // The world before the last one with its product, while view and projection stay: the pictures put their
+  // world back after every draw.
+  D3DMATRIX previousWorld, previousCombined;
+  bool previousValid = false;
 };
 
 HRESULT Device7::SetTransform(D3DTRANSFORMSTATETYPE state, LPD3DMATRIX matrix) {
   if (!matrix) return DDERR_INVALIDPARAMS;
   switch (state) {
-    case D3DTRANSFORMSTATE_WORLD: world = *matrix; break;
-    case D3DTRANSFORMSTATE_VIEW: view = *matrix; break;
-    case D3DTRANSFORMSTATE_PROJECTION: projection = *matrix; break;
+    case D3DTRANSFORMSTATE_WORLD:
+      if (previousValid && std::memcmp(matrix, &previousWorld, sizeof previousWorld) == 0) {
+        std::swap(world, previousWorld);
+        std::swap(combined, previousCombined);
+        return DD_OK;
+      }
+      previousWorld = world;
+      previousCombined = combined;
+      previousValid = true;
+      world = *matrix;
+      break;
+    case D3DTRANSFORMSTATE_VIEW: view = *matrix; previousValid = false; break;
+    case D3DTRANSFORMSTATE_PROJECTION: projection = *matrix; previousValid = false; break;
     default: return DDERR_INVALIDPARAMS;
   }
   combined = Multiply(Multiply(world, view), projection);
