@@ -240,16 +240,17 @@ RasterState Device7::CurrentRasterState() {
 }
 
 ScreenVertex Device7::Transform(const D3DLVERTEX& v) const {
-  const D3DMATRIX& m = combined;
-  const float x = v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41;
-  const float y = v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42;
-  const float z = v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43;
-  float w = v.x * m._14 + v.y * m._24 + v.z * m._34 + m._44;
-  if (w == 0) w = 1;
+  // x, y, z and w at once, each summed as v.x m1 + v.y m2 + v.z m3 + m4.
+  typedef float Row __attribute__((vector_size(16)));
+  Row m[4];
+  std::memcpy(m, &combined._11, sizeof m);
+  Row position = v.x * m[0] + v.y * m[1] + v.z * m[2] + m[3];
+  const float w = position[3];
+  if (w != 0 && w != 1) position /= w;  // x / 1 is x: the orthographic views skip the division
   ScreenVertex out;
-  out.x = float(viewport.dwX) + (x / w + 1.0f) * 0.5f * float(viewport.dwWidth);
-  out.y = float(viewport.dwY) + (1.0f - y / w) * 0.5f * float(viewport.dwHeight);
-  out.z = viewport.dvMinZ + (z / w) * (viewport.dvMaxZ - viewport.dvMinZ);
+  out.x = float(viewport.dwX) + (position[0] + 1.0f) * 0.5f * float(viewport.dwWidth);
+  out.y = float(viewport.dwY) + (1.0f - position[1]) * 0.5f * float(viewport.dwHeight);
+  out.z = viewport.dvMinZ + position[2] * (viewport.dvMaxZ - viewport.dvMinZ);
   // Positions snap to a 1/256-pixel grid, as hardware keeps a few bits of sub-pixel precision: float noise
   // from the projection must not push an edge across a pixel centre.
   out.x = RoundToWhole(out.x * 256.0f) / 256.0f;
