@@ -34,6 +34,10 @@ typedef uint32_t Lanes __attribute__((vector_size(16)));
 
 // out[i] = in[i] | fill: an opaque copy.
 void CopyRow(uint32_t* out, const uint32_t* in, int n, uint32_t fill) {
+  if (!fill) {
+    std::memcpy(out, in, size_t(n) * sizeof *out);
+    return;
+  }
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     Lanes v;
@@ -116,8 +120,9 @@ void ShadeWholeTexels(const Pipeline& p, uint8_t* row, Span span, uint32_t diffu
       uint32_t* out = reinterpret_cast<uint32_t*>(row) + span.first;
       const uint32_t opaque = p.targetHasAlpha ? 0 : 0xFF000000u;
       const bool plain32 = p.targetBits == 32 && diffuse == 0xFFFFFFFFu;
+      // Nothing reads the unused byte of a target without alpha, so an opaque copy onto one is a plain copy.
       if (step == 1 && plain32 && !p.blend)
-        CopyRow(out, in, span.end - span.first, fill | opaque);
+        CopyRow(out, in, span.end - span.first, p.targetHasAlpha ? fill : 0);
       else if (step == 1 && plain32 && ClassicAlphaBlend(p))
         BlendRow(p, out, in, span.end - span.first, fill, opaque);
       else if (step == 1)
