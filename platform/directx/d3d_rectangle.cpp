@@ -32,7 +32,7 @@ bool OnGrid(float v) {
 // Four pixels at a time (the compiler's vector extension: SSE2 or NEON registers).
 typedef uint32_t Lanes __attribute__((vector_size(16)));
 
-// out[i] = in[i] | fill: an opaque copy.
+// out[i] = in[i] | fill: an opaque copy, a plain one when fill is 0.
 void CopyRow(uint32_t* out, const uint32_t* in, int n, uint32_t fill) {
   if (!fill) {
     std::memcpy(out, in, size_t(n) * sizeof *out);
