@@ -2,10 +2,10 @@
 #pragma once
 #include <vector>
 
-#include "display.h"
+#include "display/display.h"
+#include "display/graphic.h"
 #include "draw_bench_clock.h"
 #include "draw_bench_scene.h"
-#include "graphic.h"
 
 namespace draw_bench {
 
