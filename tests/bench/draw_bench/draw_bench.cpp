@@ -26,7 +26,7 @@ KGraphic* MakePicture(const Picture& source, std::vector<uint32_t>& keep, bool k
 }
 
 bool RunEngine(Medians* medians) {
-  KDisplay* display = CreateDisplay(1, false);
+  KDisplay* display = CreateDisplay(OpenGLBackEnd, false);
   if (!display || !display->OpenDisplay(800, 600, 32, true, "draw bench: KGraphicGL")) {
     delete display;
     return false;
