@@ -23,7 +23,7 @@ ATTEMPTS = 300
 # Kept a little under the check's limit, so that the check has a margin.
 LIKENESS_LIMIT = MAX_LIKENESS - 0.08
 # How much harder each episode's first composed stage starts than the last one's did.
-START_STEP = 1.0
+START_STEP = 0.5
 
 
 def level_of(episode, slot, slots):
@@ -40,8 +40,9 @@ class Candidate:
         self.score = 0.0
 
 
-def _compose_candidate(episode, seed_name, level, others):
-    """The first seeded stage that keeps the rules, is solvable and unlike the others."""
+def _compose_candidate(episode, seed_name, level, others, lowest):
+    """The first seeded stage that keeps the rules, is solvable, unlike the others and, placed
+    first in its episode, scores at least lowest."""
     theme = THEMES[episode]
     for attempt in range(ATTEMPTS):
         rng = random.Random(f"quarvel {seed_name} attempt {attempt}")
@@ -52,9 +53,14 @@ def _compose_candidate(episode, seed_name, level, others):
         if any(likeness(mask, other) > LIKENESS_LIMIT for other in others):
             continue
         solution = solve(grid)
-        if solution.ok and (solution.digs_needed or not theme.needs_holes or level < 0.2):
+        if not solution.ok or not (solution.digs_needed or not theme.needs_holes or level < 0.2):
+            continue
+        # The clock is most generous on the first composed stage, so this is the lowest score
+        # the stage can have wherever it ends up.
+        first_seconds = stage_seconds(episode, FIRST_COMPOSED, solution.seconds)
+        if measure(grid, solution, first_seconds).score >= lowest:
             return Candidate(grid, names, solution, attempt, seed_name)
-    raise RuntimeError(f"no playable, unlike variation of {seed_name} in {ATTEMPTS} attempts")
+    return None
 
 
 def _score_in_place(episode, candidates):
@@ -75,24 +81,24 @@ def _ordered(episode, candidates):
 
 
 def compose_episode(episode, lesson_masks, previous_start):
+    """Stages 3 to 20 of an episode, easiest first, each harder than the last episode began."""
     slots = STAGES_PER_EPISODE - LESSONS
+    lowest = previous_start + START_STEP if previous_start is not None else 0.0
     candidates = []
     for slot in range(slots):
         others = lesson_masks + [candidate.mask for candidate in candidates]
-        candidates.append(_compose_candidate(episode, f"e{episode} slot {slot}",
-                                             level_of(episode, slot, slots), others))
-    candidates = _ordered(episode, candidates)
-    # The first stage must start above the last episode's first; replace it with a harder one.
-    retry = 0
-    while previous_start is not None and candidates[0].score < previous_start + START_STEP:
-        retry += 1
-        others = lesson_masks + [candidate.mask for candidate in candidates[1:]]
-        level = min(1.0, level_of(episode, 0, slots) + 0.05 * retry)
-        candidates[0] = _compose_candidate(episode, f"e{episode} opener {retry}", level, others)
-        candidates = _ordered(episode, candidates)
-        if retry > 40:
-            raise RuntimeError(f"episode {episode} cannot start above {previous_start:.1f}")
-    return candidates
+        level = level_of(episode, slot, slots)
+        candidate = None
+        # A stage too easy to follow the last episode's start is composed again a little harder.
+        while candidate is None:
+            candidate = _compose_candidate(episode, f"e{episode} slot {slot} level {level:.2f}",
+                                           level, others, lowest)
+            if candidate is None and level >= 1.0:
+                raise RuntimeError(f"no playable, unlike stage for e{episode} slot {slot} "
+                                   f"scoring at least {lowest:.1f} in {ATTEMPTS} attempts")
+            level = min(1.0, level + 0.1)
+        candidates.append(candidate)
+    return _ordered(episode, candidates)
 
 
 def _design_path(designs, episode, stage):

@@ -9,6 +9,9 @@ from stage_partition import partition
 from stage_placement import Placement
 
 REPEAT_FACTOR = 0.25
+# Motifs that use their room's floor (a pit, a trap, a way out dug through it).
+FLOOR_MOTIFS = frozenset(['bridge', 'deadly bridge', 'trap room', 'vault'])
+OPEN_FLOOR_SHARE = 0.45
 MOTIFS = {
     'pyramid': motifs_digging.pyramid,
     'shaft': motifs_digging.shaft,
@@ -52,6 +55,22 @@ def _steel_floors(canvas, count):
                 canvas.put(c, r, STEEL)
 
 
+def _open_floor_ends(canvas, share):
+    """Cuts back the floors of some rooms at one end, so that they stop short as ledges over the
+    room below instead of running wall to wall; a room whose idea lies in its floor keeps it."""
+    rng = canvas.rng
+    for room in canvas.rooms:
+        if room.on_bottom or room.motif in FLOOR_MOTIFS or rng.random() >= share:
+            continue
+        length = rng.randint(4, max(4, room.width // 3))
+        columns = range(room.x0, room.x0 + length) if rng.random() < 0.5 else range(room.x1 - length + 1, room.x1 + 1)
+        cells = [(c, room.y1) for c in columns]
+        above = [(c, room.walk_row) for c in columns]
+        if canvas.all_free(cells + above):
+            for c, r in cells:
+                canvas.put(c, r, 0)
+
+
 def compose(theme, level, rng):
     """A stage grid and the motifs it was built of, or (None, names) when placing failed."""
     rooms = partition(rng, *theme.room_size)
@@ -67,6 +86,7 @@ def compose(theme, level, rng):
         else:
             motifs_moving.hall(canvas, room, rng, level)
             room.motif = 'hall'
+    _open_floor_ends(canvas, OPEN_FLOOR_SHARE)
     link_rooms(canvas, rng, theme.spare_links * (1.2 - 0.6 * level))
     _steel_floors(canvas, round(theme.steel_floors * (0.5 + level)))
 
