@@ -29,7 +29,7 @@ START_STEP = 0.5
 def level_of(episode, slot, slots):
     """The composer's difficulty level, 0 to 1: each episode ramps up from a little above where
     the one before began."""
-    return min(1.0, 0.05 + 0.12 * (episode - 1) + 0.55 * slot / (slots - 1))
+    return min(1.0, 0.05 + 0.12 * (episode - 1) + 0.75 * slot / (slots - 1))
 
 
 class Candidate:

@@ -1,7 +1,7 @@
 # Motifs whose idea is the way through: a ladder tower with gold on its ledges, a maze of ladders
-# and ropes, a zigzag of one-way falls, a rope bridge over a pit, an enemy pen over the route,
-# and a plain hall with a hanging rope for the rooms in between.
-from stage_format import DEADLY, LADDER, ROPE, STEEL
+# and ropes, a zigzag of one-way falls, a rope bridge over a pit, an enemy pen over the route, a
+# spring that throws the player up to a ledge, and a plain hall for the rooms in between.
+from stage_format import DEADLY, LADDER, ROPE, SPRING, STEEL
 
 
 def tower(canvas, room, rng, level):
@@ -153,6 +153,35 @@ def pen(canvas, room, rng, level):
     inside = [c for c in range(p0 + 1, p1) if c != gate]
     canvas.enemy_spots.extend((c, floor - 1) for c in rng.sample(inside, min(len(inside), 1 + round(level))))
     canvas.gold_spots.append((rng.choice([p0 - 1, p1 + 1]), walk))
+    return True
+
+
+def spring_launch(canvas, room, rng, level):
+    """A spring in the corner of a room throws the player up past a ledge of gold; the ladder at
+    the ledge's far end is the long way up. The corner side of the room is walled off."""
+    a, b = room.x0 + 1, room.x1 - 1
+    walk, top = room.walk_row, room.content_top
+    length = rng.randint(4, 7)
+    rise = rng.choice([4, 5])
+    if b - a + 1 < length + 4 or walk - top < rise + 2:
+        return False
+    left = rng.random() < 0.5
+    spring, step = (a, 1) if left else (b, -1)
+    ledge_row = walk - rise
+    ledge = [spring + step * k for k in range(1, length + 1)]
+    ladder = spring + step * (length + 1)
+    plan = {(spring, r): 0 for r in range(max(room.y0, walk - 7), walk)}
+    plan[(spring, walk)] = SPRING
+    for c in ledge:
+        plan[(c, ledge_row)] = canvas.floor_code
+        plan[(c, ledge_row - 1)] = 0
+    for r in range(ledge_row, walk + 1):
+        plan[(ladder, r)] = LADDER
+    plan[(ladder, ledge_row - 1)] = 0
+    if not canvas.draw(plan):
+        return False
+    room.closed_sides.add('left' if left else 'right')
+    canvas.gold_spots.append((ledge[rng.randrange(length // 2)], ledge_row - 1))
     return True
 
 

@@ -21,6 +21,7 @@ MOTIFS = {
     'maze': motifs_moving.maze,
     'zigzag': motifs_moving.zigzag,
     'pen': motifs_moving.pen,
+    'spring': motifs_moving.spring_launch,
     'hall': motifs_moving.hall,
 }
 
@@ -95,8 +96,8 @@ def compose(theme, level, rng):
     start, door = place.start_and_door()
     if start is None or door is None:
         return None, names
-    place.gold(6 + round(8 * level + rng.uniform(0, 2)), start)
-    place.enemies(1 + round(5 * level + rng.uniform(0, 1.5)), fast_share=0.1 + 0.6 * level, start=start)
+    place.gold(6 + round(10 * level + rng.uniform(0, 2)), start)
+    place.enemies(1 + round(7 * level + rng.uniform(0, 1)), fast_share=0.1 + 0.7 * level, start=start)
     place.extras(bonuses=rng.randint(2, 5) + round(4 * level), clock=level > 0.3 and rng.random() < 0.6,
                  extra_life=rng.random() < 0.1 + 0.2 * level)
     place.scenery(rng.randint(6, 14))
