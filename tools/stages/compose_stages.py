@@ -24,6 +24,10 @@ ATTEMPTS = 300
 LIKENESS_LIMIT = MAX_LIKENESS - 0.08
 # How much harder each episode's first composed stage starts than the last one's did.
 START_STEP = 0.5
+# Each slot takes the nearest of a few stages to a score that rises this much over the episode.
+CHOICES_PER_SLOT = 3
+FIRST_TARGET = 12.0
+TARGET_RISE = 16.0
 
 
 def level_of(episode, slot, slots):
@@ -80,6 +84,29 @@ def _ordered(episode, candidates):
     return candidates
 
 
+def _first_place_score(episode, candidate):
+    seconds = stage_seconds(episode, FIRST_COMPOSED, candidate.solution.seconds)
+    return measure(candidate.grid, candidate.solution, seconds).score
+
+
+def _compose_slot(episode, slot, slots, others, lowest, target):
+    """Of a few stages composed for a slot, the one scoring nearest the slot's target."""
+    level = level_of(episode, slot, slots)
+    choices = []
+    while not choices:
+        for variant in range(CHOICES_PER_SLOT):
+            candidate = _compose_candidate(episode, f"e{episode} slot {slot} variant {variant} level {level:.2f}",
+                                           level, others, lowest)
+            if candidate:
+                choices.append(candidate)
+        # A slot too easy to follow the last episode's start is composed again a little harder.
+        if not choices and level >= 1.0:
+            raise RuntimeError(f"no playable, unlike stage for e{episode} slot {slot} "
+                               f"scoring at least {lowest:.1f} in {ATTEMPTS} attempts")
+        level = min(1.0, level + 0.1)
+    return min(choices, key=lambda candidate: abs(_first_place_score(episode, candidate) - target))
+
+
 def compose_episode(episode, lesson_masks, previous_start):
     """Stages 3 to 20 of an episode, easiest first, each harder than the last episode began."""
     slots = STAGES_PER_EPISODE - LESSONS
@@ -87,17 +114,8 @@ def compose_episode(episode, lesson_masks, previous_start):
     candidates = []
     for slot in range(slots):
         others = lesson_masks + [candidate.mask for candidate in candidates]
-        level = level_of(episode, slot, slots)
-        candidate = None
-        # A stage too easy to follow the last episode's start is composed again a little harder.
-        while candidate is None:
-            candidate = _compose_candidate(episode, f"e{episode} slot {slot} level {level:.2f}",
-                                           level, others, lowest)
-            if candidate is None and level >= 1.0:
-                raise RuntimeError(f"no playable, unlike stage for e{episode} slot {slot} "
-                                   f"scoring at least {lowest:.1f} in {ATTEMPTS} attempts")
-            level = min(1.0, level + 0.1)
-        candidates.append(candidate)
+        target = max(lowest, FIRST_TARGET) + TARGET_RISE * slot / (slots - 1)
+        candidates.append(_compose_slot(episode, slot, slots, others, lowest, target))
     return _ordered(episode, candidates)
 
 

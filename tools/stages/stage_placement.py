@@ -6,12 +6,20 @@ from stage_format import (ROWS, EMPTY, PLAYER_START, GOLD, DOOR, CLOCK, FAST_ENE
 from stage_solver import SOLID_CODES, LADDER_CODES
 
 POINT_BONUSES = [BONUS_100, BONUS_150, BONUS_200, BONUS_250, BONUS_500]
-# Enemies start this many cells (walked) from the player at the least.
+# Enemies start this many cells from the player at the least; on the player's own row, where
+# nothing stands between them, further still.
 ENEMY_DISTANCE = 14
+ENEMY_DISTANCE_SAME_ROW = 22
 
 
 def _distance(a, b):
     return abs(a[0] - b[0]) + abs(a[1] - b[1])
+
+
+def _far_enough_for_an_enemy(cell, start):
+    if cell[1] == start[1]:
+        return abs(cell[0] - start[0]) >= ENEMY_DISTANCE_SAME_ROW
+    return _distance(cell, start) >= ENEMY_DISTANCE
 
 
 class Placement:
@@ -73,7 +81,7 @@ class Placement:
         return placed
 
     def enemies(self, count, fast_share, start):
-        spots = [cell for cell in self.canvas.enemy_spots if _distance(cell, start) >= ENEMY_DISTANCE]
+        spots = [cell for cell in self.canvas.enemy_spots if _far_enough_for_an_enemy(cell, start)]
         self.rng.shuffle(spots)
         placed, tries = 0, 0
         while placed < count and tries < 60:
@@ -86,7 +94,7 @@ class Placement:
                 self.put(code, cell)
             else:
                 room = self.rng.choice(self.canvas.rooms)
-                cells = [c for c in self.standing_cells(room) if _distance(c, start) >= ENEMY_DISTANCE]
+                cells = [c for c in self.standing_cells(room) if _far_enough_for_an_enemy(c, start)]
                 if not self.put_random(code, cells):
                     continue
             placed += 1
