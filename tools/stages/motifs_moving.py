@@ -72,9 +72,10 @@ def zigzag(canvas, room, rng, level):
     walk, top = room.walk_row, room.content_top
     if b - a + 1 < 11 or walk - top < 6:
         return False
-    rows = list(range(top + 1, walk - 1, 3))
-    if len(rows) < 2:
+    count = min((walk - 2 - top) // 3, 2 + round(2 * level + rng.random()))
+    if count < 2:
         return False
+    rows = [walk - 1 - 3 * (count - k) for k in range(count)]
     plan = {(a, r): LADDER for r in range(rows[0], walk + 1)}
     gold = []
     lo, hi = a + 1, rng.randint((a + b) // 2, b - 2)
@@ -124,6 +125,34 @@ def bridge(canvas, room, rng, level, deadly):
         return False
     canvas.gold_spots.append((rng.randint(q0 + 1, q0 + width - 2), floor - 1))
     canvas.enemy_spots.append((rng.choice([a, b]), room.walk_row))
+    return True
+
+
+def traverse(canvas, room, rng, level, deadly):
+    """A long rope from ladder to ladder, gold hanging along it, over a stretch of floor the player
+    must not walk: deadly cells on it, or an opening in it down to the room below."""
+    a, b = room.x0 + 1, room.x1 - 1
+    walk, top = room.walk_row, room.content_top
+    if b - a + 1 < 14 or walk - top < 4:
+        return False
+    row = rng.randint(top + 1, walk - 3)
+    plan = {(c, row): ROPE for c in range(a + 1, b)}
+    for c in (a, b):
+        for r in range(row, walk + 1):
+            plan[(c, r)] = LADDER
+        plan[(c, row - 1)] = 0
+    width = rng.randint(5, b - a - 5)
+    first = rng.randint(a + 3, b - 2 - width)
+    for c in range(first, first + width):
+        if deadly or room.on_bottom:
+            plan[(c, walk)] = DEADLY
+        else:
+            plan[(c, room.y1)] = 0
+            plan[(c, walk)] = 0
+    if not canvas.draw(plan):
+        return False
+    canvas.gold_spots.extend((c, row) for c in rng.sample(range(first, first + width), 2 + round(level)))
+    canvas.enemy_spots.append((rng.choice([a + 1, b - 1]), walk))
     return True
 
 

@@ -10,7 +10,7 @@ from stage_placement import Placement
 
 REPEAT_FACTOR = 0.25
 # Motifs that use their room's floor (a pit, a trap, a way out dug through it).
-FLOOR_MOTIFS = frozenset(['bridge', 'deadly bridge', 'trap room', 'vault'])
+FLOOR_MOTIFS = frozenset(['bridge', 'deadly bridge', 'traverse', 'trap room', 'vault'])
 OPEN_FLOOR_SHARE = 0.45
 MOTIFS = {
     'pyramid': motifs_digging.pyramid,
@@ -30,6 +30,8 @@ def _draw_motif(canvas, room, name, rng, level, theme):
     if name in ('bridge', 'deadly bridge'):
         deadly = name == 'deadly bridge' or rng.random() < theme.deadly_pits
         return motifs_moving.bridge(canvas, room, rng, level, deadly)
+    if name == 'traverse':
+        return motifs_moving.traverse(canvas, room, rng, level, rng.random() < theme.deadly_pits)
     return MOTIFS[name](canvas, room, rng, level)
 
 
