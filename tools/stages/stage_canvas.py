@@ -32,13 +32,6 @@ class Room:
     def on_bottom(self):
         return self.y1 == BOTTOM_ROW
 
-    def inner_columns(self):
-        """Columns a motif may use; the two edge columns are left for links."""
-        return range(self.x0 + 1, self.x1)
-
-    def contains(self, c, r):
-        return self.x0 <= c <= self.x1 and self.y0 <= r <= self.y1
-
     def centre(self):
         return ((self.x0 + self.x1) / 2, (self.y0 + self.y1) / 2)
 
@@ -74,12 +67,6 @@ class StageCanvas:
 
     def claim(self, cells):
         self.claimed.update(cells)
-
-    def room_at(self, c, r):
-        for room in self.rooms:
-            if room.contains(c, r):
-                return room
-        return None
 
     def draw(self, plan, extra_claims=()):
         """Puts a motif's planned cells ({(c, r): code}) when every one of them is still free;
