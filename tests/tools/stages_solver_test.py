@@ -19,6 +19,7 @@ from stage_format import (DesignError, format_design, parse_design, stage_bytes,
                           LEGEND)
 from stage_rules import rule_problems, tutorial_problems  # noqa: E402
 from stage_solver import Solver, solve  # noqa: E402
+from stage_partition import MIN_HEIGHT, MIN_WIDTH, partition  # noqa: E402
 from stage_themes import THEMES  # noqa: E402
 from stage_variety import is_banded, likeness, mirrored, skeleton, variety_problems  # noqa: E402
 
@@ -202,6 +203,17 @@ class VarietyTest(unittest.TestCase):
 
 
 class ComposerTest(unittest.TestCase):
+    def test_rooms_tile_the_whole_grid(self):
+        for seed, size in [(1, (30, 16)), (2, (22, 12)), (3, (50, 36))]:
+            with self.subTest(seed=seed, size=size):
+                rooms = partition(random.Random(seed), *size)
+                cells = [(c, r) for room in rooms for c in range(room.x0, room.x1 + 1)
+                         for r in range(room.y0, room.y1 + 1)]
+                self.assertEqual(len(cells), 50 * 36)
+                self.assertEqual(len(set(cells)), 50 * 36)
+                self.assertTrue(all(room.width >= MIN_WIDTH and room.y1 - room.y0 + 1 >= MIN_HEIGHT
+                                    for room in rooms))
+
     def test_same_seed_same_stage_for_every_theme(self):
         for episode, theme in THEMES.items():
             with self.subTest(theme=theme.name):
