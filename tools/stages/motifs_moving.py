@@ -129,11 +129,12 @@ def bridge(canvas, room, rng, level, deadly):
 
 
 def traverse(canvas, room, rng, level, deadly):
-    """A long rope from ladder to ladder, gold hanging along it, over a stretch of floor the player
-    must not walk: deadly cells on it, or an opening in it down to the room below."""
+    """A long rope from ladder to ladder, gold hanging along it, over an opening in the floor: a
+    deadly pit (deadly cells only kill what falls into them, so they lie in the floor, over steel)
+    or a drop to the room below."""
     a, b = room.x0 + 1, room.x1 - 1
     walk, top = room.walk_row, room.content_top
-    if b - a + 1 < 14 or walk - top < 4:
+    if room.on_bottom or b - a + 1 < 14 or walk - top < 4:
         return False
     row = rng.randint(top + 1, walk - 3)
     plan = {(c, row): ROPE for c in range(a + 1, b)}
@@ -144,11 +145,10 @@ def traverse(canvas, room, rng, level, deadly):
     width = rng.randint(5, b - a - 5)
     first = rng.randint(a + 3, b - 2 - width)
     for c in range(first, first + width):
-        if deadly or room.on_bottom:
-            plan[(c, walk)] = DEADLY
-        else:
-            plan[(c, room.y1)] = 0
-            plan[(c, walk)] = 0
+        plan[(c, walk)] = 0
+        plan[(c, room.y1)] = DEADLY if deadly else 0
+        if deadly:
+            plan[(c, room.y1 + 1)] = STEEL
     if not canvas.draw(plan):
         return False
     canvas.gold_spots.extend((c, row) for c in rng.sample(range(first, first + width), 2 + round(level)))
