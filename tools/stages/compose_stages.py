@@ -44,6 +44,11 @@ class Candidate:
         self.score = 0.0
 
 
+def _score_at(episode, stage, grid, solution):
+    """The difficulty a solved stage has as stage number stage, whose clock it then gets."""
+    return measure(grid, solution, stage_seconds(episode, stage, solution.seconds)).score
+
+
 def _compose_candidate(episode, seed_name, level, others, lowest):
     """The first seeded stage that keeps the rules, is solvable, unlike the others and, placed
     first in its episode, scores at least lowest."""
@@ -61,8 +66,7 @@ def _compose_candidate(episode, seed_name, level, others, lowest):
             continue
         # The clock is most generous on the first composed stage, so this is the lowest score
         # the stage can have wherever it ends up.
-        first_seconds = stage_seconds(episode, FIRST_COMPOSED, solution.seconds)
-        if measure(grid, solution, first_seconds).score >= lowest:
+        if _score_at(episode, FIRST_COMPOSED, grid, solution) >= lowest:
             return Candidate(grid, names, solution, attempt, seed_name)
     return None
 
@@ -70,9 +74,7 @@ def _compose_candidate(episode, seed_name, level, others, lowest):
 def _score_in_place(episode, candidates):
     """Scores each candidate at its place in the episode, where the clock it gets depends on."""
     for index, candidate in enumerate(candidates):
-        stage = FIRST_COMPOSED + index
-        seconds = stage_seconds(episode, stage, candidate.solution.seconds)
-        candidate.score = measure(candidate.grid, candidate.solution, seconds).score
+        candidate.score = _score_at(episode, FIRST_COMPOSED + index, candidate.grid, candidate.solution)
 
 
 def _ordered(episode, candidates):
@@ -82,11 +84,6 @@ def _ordered(episode, candidates):
         candidates = sorted(candidates, key=lambda candidate: candidate.score)
     _score_in_place(episode, candidates)
     return candidates
-
-
-def _first_place_score(episode, candidate):
-    seconds = stage_seconds(episode, FIRST_COMPOSED, candidate.solution.seconds)
-    return measure(candidate.grid, candidate.solution, seconds).score
 
 
 def _compose_slot(episode, slot, slots, others, lowest, target):
@@ -104,7 +101,8 @@ def _compose_slot(episode, slot, slots, others, lowest, target):
             raise RuntimeError(f"no playable, unlike stage for e{episode} slot {slot} "
                                f"scoring at least {lowest:.1f} in {ATTEMPTS} attempts")
         level = min(1.0, level + 0.1)
-    return min(choices, key=lambda candidate: abs(_first_place_score(episode, candidate) - target))
+    return min(choices, key=lambda candidate: abs(
+        _score_at(episode, FIRST_COMPOSED, candidate.grid, candidate.solution) - target))
 
 
 def compose_episode(episode, lesson_masks, previous_start):
