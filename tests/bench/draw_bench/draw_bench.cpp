@@ -20,7 +20,7 @@ void Print(const std::string& name, const Medians& m) {
 }
 
 bool Compare(DisplayBackEnd backEnd) {
-  const bool direct3D = backEnd == Direct3D;
+  const bool direct3D = backEnd == Direct3DBackEnd;
   FrameTimes ours, theirs;
   std::string driver;
   {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   }
   std::printf("stage frame: %zu rectangles at 800x600, %d frames measured after %d\n", StageFrame().size(),
               MeasuredFrames, WarmUpFrames);
-  if (std::strcmp(only, "d3d") != 0 && !Compare(OpenGL)) return 1;
-  if (std::strcmp(only, "gl") != 0 && !Compare(Direct3D)) return 1;
+  if (std::strcmp(only, "d3d") != 0 && !Compare(OpenGLBackEnd)) return 1;
+  if (std::strcmp(only, "gl") != 0 && !Compare(Direct3DBackEnd)) return 1;
   return 0;
 }

@@ -26,7 +26,7 @@ bool EngineScene::Open(DisplayBackEnd backEnd) {
   display_ = CreateDisplay(backEnd, false);
   if (!display_ || !display_->OpenDisplay(800, 600, 32, true, "draw bench: the engine's pictures")) return false;
   display_->SetFrameRateCap(-1);  // neither cap nor vertical retrace: measure drawing
-  clock_ = FrameClock(backEnd == OpenGL);
+  clock_ = FrameClock(backEnd == OpenGLBackEnd);
   pictures_[int(Source::Background)] = MakePicture(MakeBackground(), pixels_[0], false);
   pictures_[int(Source::Tiles)] = MakePicture(MakeTileSheet(), pixels_[1], true);
   pictures_[int(Source::Sprites)] = MakePicture(MakeSpriteSheet(), pixels_[2], true);

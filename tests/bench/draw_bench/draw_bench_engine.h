@@ -9,8 +9,6 @@
 
 namespace draw_bench {
 
-constexpr DisplayBackEnd OpenGL = 1, Direct3D = 0;
-
 class EngineScene {
  public:
   EngineScene() = default;
