@@ -88,12 +88,12 @@ TEST(EngineMessages, HandlerThatRefusesSwallowsTheMessage) {
 TEST(DisplayFactory, PicturesAreDirect3DBeforeAnyDisplay) {
   // In a process of its own: another test of this program may have made a display already.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(LastDisplayBackEnd() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(LastDisplayBackEnd() == Direct3DBackEnd ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DisplayFactory, PicturesFollowTheLastDisplaysBackEnd) {
-  delete CreateDisplay(1, false);
-  EXPECT_EQ(LastDisplayBackEnd(), 1);
-  delete CreateDisplay(0, false);
-  EXPECT_EQ(LastDisplayBackEnd(), 0);
+  delete CreateDisplay(OpenGLBackEnd, false);
+  EXPECT_EQ(LastDisplayBackEnd(), OpenGLBackEnd);
+  delete CreateDisplay(Direct3DBackEnd, false);
+  EXPECT_EQ(LastDisplayBackEnd(), Direct3DBackEnd);
 }
