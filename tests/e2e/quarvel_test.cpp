@@ -14,7 +14,7 @@ constexpr int ArtColumnsClearOfTheCursor = 15;  // the bobbing menu cursor stays
 
 TEST(QuarvelTest, LauncherAnsweredWithEnterShowsTheTitleScreen) {
   ProgramRun run(ProgramRun::Edition::Classic);
-  ASSERT_TRUE(run.Start(false));
+  ASSERT_TRUE(run.Start(true));  // the window manager gives the launcher, then the game, the keyboard
   ASSERT_TRUE(run.AnswerLauncherWithEnter()) << "no game window after the launcher";
   const Frame title = run.Picture("pres");
   const Frame sprites = run.Picture("sprites");
