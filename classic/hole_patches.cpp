@@ -4,4 +4,4 @@
 #include "holes.h"
 #include "stage_prerender.h"
 
-void ShowClosedHoleTile(int cell) { DrawStageTile(BackgroundSurface, cell); }
+void ShowClosedHoleTile(int cell) { DrawStageTile(TileSheetSurface, BackgroundSurface, cell); }
