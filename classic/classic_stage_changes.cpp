@@ -4,7 +4,6 @@
 
 #include "blocking_curtains.h"
 #include "classic_sound.h"
-#include "curtain.h"
 #include "game_globals.h"
 #include "game_objects.h"
 #include "game_state_machine.h"
@@ -12,7 +11,6 @@
 #include "sound_table.h"
 
 void NewGame() {
-  ResetCurtain();  // the episode screen's stand-in curtain has done its part
   CurtainPending = 1;
   CloseCurtain();
   CurtainPending = 1;

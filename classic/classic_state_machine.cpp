@@ -48,8 +48,9 @@ void RunClassicEpisodeCleared(uint32_t flags) {
   RunStageEndTimer();
 }
 
-void UpdateGame(HWND) {
-  const uint32_t flags = ReadKeyboardFlags();
+void UpdateGame(HWND) { RunGameFrame(ReadKeyboardFlags()); }
+
+void RunGameFrame(uint32_t flags) {
   switch (GameState) {
     case StateTitleMenu: UpdateTitleMenu(flags); break;
     case StateHelp: UpdateHelpScreen(flags); break;
