@@ -49,14 +49,7 @@ void ReadFields(const unsigned char* text, size_t size) {
   reader.Number(Language);
   for (NumberSetting& progress : EpisodeProgress) reader.Number(progress);
   for (ScoreEntry& row : ScoreTable) reader.Row(row);
-  reader.Number(HelpTextsOn);
-  reader.Number(Difficulty);
-  reader.Number(EffectsVolume);
-  reader.Number(MusicVolume);
-  reader.Number(FullScreenSetting);
-  reader.Number(LastStage);
-  reader.Number(LastEpisode);
-  reader.Number(SoftwareSyncSetting);
+  ReadTrailingSettings(reader);
 }
 
 // A file left plain by a run that was killed: the plain magic, the progress numbers, seven score

@@ -43,14 +43,7 @@ class SettingsReader {
 void ReadFields(SettingsReader& reader) {
   reader.Number(Language);
   for (NumberSetting& progress : EpisodeProgress) reader.Number(progress);
-  reader.Number(HelpTextsOn);
-  reader.Number(Difficulty);
-  reader.Number(EffectsVolume);
-  reader.Number(MusicVolume);
-  reader.Number(FullScreenSetting);
-  reader.Number(LastStage);
-  reader.Number(LastEpisode);
-  reader.Number(SoftwareSyncSetting);
+  ReadTrailingSettings(reader);
 }
 
 // A file left plain by a run that was killed: the plain magic, then the main layout's number lines
