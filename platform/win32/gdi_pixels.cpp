@@ -53,7 +53,11 @@ void ConvertRow(const uint8_t* source, int sourceBits, uint8_t* dest, int destBi
   if (sourceBits == 16) {
     const uint16_t* s = reinterpret_cast<const uint16_t*>(source);
     uint32_t* d = reinterpret_cast<uint32_t*>(dest);
-    for (int x = 0; x < width; ++x) d[x] = XrgbFromPixel(s[x], 16) & 0x00FFFFFFu;
+    // The same expansion as XrgbFromPixel, written out so the loop runs without a call per pixel.
+    for (int x = 0; x < width; ++x) {
+      const uint32_t v = s[x];
+      d[x] = ((v & 0xF800u) << 8) | ((v & 0x07E0u) << 5) | ((v & 0x001Fu) << 3);
+    }
   } else {
     const uint32_t* s = reinterpret_cast<const uint32_t*>(source);
     uint16_t* d = reinterpret_cast<uint16_t*>(dest);

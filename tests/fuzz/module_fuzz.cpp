@@ -10,7 +10,7 @@
 
 #include <dumb.h>
 
-#include "module_stream_files.h"
+#include "sound/module_stream_files.h"
 
 namespace {
 

@@ -157,43 +157,62 @@ TEST_F(DdrawTest, FlipIsPacedAndShowsTheBackBufferScaledToTheWindow) {
 }
 
 TEST_F(DdrawTest, WindowedPrimaryShowsTheClientAreaThroughItsClipper) {
-  HWND window = MakeWindow(WS_POPUP | WS_VISIBLE, 200, 100);
-  MoveWindow(window, 30, 20, 200, 100, FALSE);
-  test_hooks::CapturePresentedFrames(true);
-  ASSERT_EQ(DirectDrawCreate(nullptr, &dd, nullptr), DD_OK);
-  ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_NORMAL), DD_OK);
-  DDSURFACEDESC desc = DDSURFACEDESC();
-  desc.dwSize = 108;
-  desc.dwFlags = DDSD_CAPS;
-  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-  LPDIRECTDRAWSURFACE primary = nullptr;
-  ASSERT_EQ(dd->CreateSurface(&desc, &primary, nullptr), DD_OK);
-  LPDIRECTDRAWCLIPPER clipper = nullptr;
-  ASSERT_EQ(dd->CreateClipper(0, &clipper, nullptr), DD_OK);
-  ASSERT_EQ(clipper->SetHWnd(0, window), DD_OK);
-  ASSERT_EQ(primary->SetClipper(clipper), DD_OK);
-  clipper->Release();  // the primary keeps it
+  // The window shows the picture at its own size, so both depths take the straight conversion into it.
+  struct Depth {
+    DWORD bits, blue, white;
+    uint32_t shownBlue, shownWhite;
+  };
+  for (const Depth& depth : {Depth{16, 0x001F, 0xFFFF, 0xFF0000F8u, 0xFFF8FCF8u},
+                             Depth{32, 0x0000FF, 0xFFFFFF, 0xFF0000FFu, 0xFFFFFFFFu}}) {
+    SCOPED_TRACE(depth.bits);
+    SetDepth(depth.bits);
+    HWND window = MakeWindow(WS_POPUP | WS_VISIBLE, 200, 100);
+    MoveWindow(window, 30, 20, 200, 100, FALSE);
+    test_hooks::CapturePresentedFrames(true);
+    ASSERT_EQ(DirectDrawCreate(nullptr, &dd, nullptr), DD_OK);
+    ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_NORMAL), DD_OK);
+    DDSURFACEDESC desc = DDSURFACEDESC();
+    desc.dwSize = 108;
+    desc.dwFlags = DDSD_CAPS;
+    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+    LPDIRECTDRAWSURFACE primary = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&desc, &primary, nullptr), DD_OK);
+    LPDIRECTDRAWCLIPPER clipper = nullptr;
+    ASSERT_EQ(dd->CreateClipper(0, &clipper, nullptr), DD_OK);
+    ASSERT_EQ(clipper->SetHWnd(0, window), DD_OK);
+    ASSERT_EQ(primary->SetClipper(clipper), DD_OK);
+    clipper->Release();  // the primary keeps it
 
-  LPDIRECTDRAWSURFACE back = Offscreen(300, 150, 0);
-  ASSERT_NE(back, nullptr);
-  Fill(back, 0x0000FF);
-  RECT left = {0, 0, 50, 150};
-  Fill(back, 0xFFFFFF, &left);
-  ASSERT_EQ(dd->WaitForVerticalBlank(DDWAITVB_BLOCKEND, nullptr), DD_OK);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  RECT dest = {origin.x, origin.y, origin.x + 300, origin.y + 150};
-  RECT all = {0, 0, 300, 150};
-  ASSERT_EQ(primary->Blt(&dest, back, &all, 0, nullptr), DD_OK);
+    LPDIRECTDRAWSURFACE back = Offscreen(300, 150, 0);
+    ASSERT_NE(back, nullptr);
+    Fill(back, depth.blue);
+    RECT left = {0, 0, 50, 150};
+    Fill(back, depth.white, &left);
+    ASSERT_EQ(dd->WaitForVerticalBlank(DDWAITVB_BLOCKEND, nullptr), DD_OK);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT dest = {origin.x, origin.y, origin.x + 300, origin.y + 150};
+    RECT all = {0, 0, 300, 150};
+    ASSERT_EQ(primary->Blt(&dest, back, &all, 0, nullptr), DD_OK);
 
-  test_hooks::Frame frame;
-  ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
-  EXPECT_EQ(frame.width, 200);  // clipped to the client area
-  EXPECT_EQ(frame.height, 100);
-  EXPECT_EQ(frame.At(10, 10), 0xFFFFFFFFu);
-  EXPECT_EQ(frame.At(150, 90), 0xFF0000FFu);
-  back->Release();
-  primary->Release();
+    test_hooks::Frame frame, windowFrame;
+    ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
+    EXPECT_EQ(frame.width, 200);  // clipped to the client area
+    EXPECT_EQ(frame.height, 100);
+    EXPECT_EQ(frame.At(10, 10), depth.shownWhite);
+    EXPECT_EQ(frame.At(150, 90), depth.shownBlue);
+    ASSERT_TRUE(test_hooks::ReadWindowFrame(&windowFrame));
+    ASSERT_EQ(windowFrame.width, 200);
+    ASSERT_EQ(windowFrame.height, 100);
+    EXPECT_EQ(windowFrame.At(49, 0), depth.shownWhite);
+    EXPECT_EQ(windowFrame.At(50, 99), depth.shownBlue);
+    EXPECT_EQ(windowFrame.At(199, 50), depth.shownBlue);
+    back->Release();
+    primary->Release();
+    dd->Release();
+    dd = nullptr;
+    DestroyWindow(window);
+  }
 }
 
 TEST_F(DdrawTest, ExclusiveSurfacesAreLostInTheBackgroundAndRestoredOnReturn) {

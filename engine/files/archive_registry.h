@@ -1,0 +1,11 @@
+// The process-wide list of mounted archives, and AddArchive, which mounts one.
+#pragma once
+#include <stdint.h>
+
+#include "core/k_list.h"
+
+// Mounted KTarArchive objects in mounting order; they stay until the program ends.
+extern KList ArchiveRegistry;
+
+// Mounts the TAR archive at path (itself looked up in the archives mounted before); 0 or the open's code.
+int32_t AddArchive(const char* path);

@@ -1,0 +1,188 @@
+// KUserInput keyboard and mouse: the key-code table, key state from the asynchronous key state, the
+// cursor position in the input window's client area, the wheel delta and the system pointer count.
+#include "input/user_input.h"
+
+namespace {
+
+HWND inputWindow = nullptr;
+short wheelDelta = 0;
+
+POINT ClientCursor() {
+  POINT point = {0, 0};
+  GetCursorPos(&point);
+  ScreenToClient(inputWindow, &point);
+  return point;
+}
+
+}  // namespace
+
+#define KEY(code, vk) \
+  { code, vk, 0 }
+KeyCodeEntry KEYCODE_TABLE[KeyCodeCount] = {
+    KEY(KeyLeft, VK_LEFT),
+    KEY(KeyUp, VK_UP),
+    KEY(KeyDown, VK_DOWN),
+    KEY(KeyRight, VK_RIGHT),
+    KEY(KeySpace, VK_SPACE),
+    KEY(KeyLeftShift, VK_LSHIFT),
+    KEY(KeyRightShift, VK_RSHIFT),
+    KEY(KeyReturn, VK_RETURN),
+    KEY(KeyRightControl, VK_RCONTROL),
+    KEY(KeyLeftControl, VK_LCONTROL),
+    // F1 to F12
+    KEY(KeyF1 + 0, 0x70),
+    KEY(KeyF1 + 1, 0x71),
+    KEY(KeyF1 + 2, 0x72),
+    KEY(KeyF1 + 3, 0x73),
+    KEY(KeyF1 + 4, 0x74),
+    KEY(KeyF1 + 5, 0x75),
+    KEY(KeyF1 + 6, 0x76),
+    KEY(KeyF1 + 7, 0x77),
+    KEY(KeyF1 + 8, 0x78),
+    KEY(KeyF1 + 9, 0x79),
+    KEY(KeyF1 + 10, 0x7A),
+    KEY(KeyF1 + 11, 0x7B),
+    KEY(KeyBackspace, VK_BACK),
+    KEY(KeyTab, VK_TAB),
+    KEY(KeyEscape, VK_ESCAPE),
+    // A to Z
+    KEY(LetterKey('A'), 'A'),
+    KEY(LetterKey('B'), 'B'),
+    KEY(LetterKey('C'), 'C'),
+    KEY(LetterKey('D'), 'D'),
+    KEY(LetterKey('E'), 'E'),
+    KEY(LetterKey('F'), 'F'),
+    KEY(LetterKey('G'), 'G'),
+    KEY(LetterKey('H'), 'H'),
+    KEY(LetterKey('I'), 'I'),
+    KEY(LetterKey('J'), 'J'),
+    KEY(LetterKey('K'), 'K'),
+    KEY(LetterKey('L'), 'L'),
+    KEY(LetterKey('M'), 'M'),
+    KEY(LetterKey('N'), 'N'),
+    KEY(LetterKey('O'), 'O'),
+    KEY(LetterKey('P'), 'P'),
+    KEY(LetterKey('Q'), 'Q'),
+    KEY(LetterKey('R'), 'R'),
+    KEY(LetterKey('S'), 'S'),
+    KEY(LetterKey('T'), 'T'),
+    KEY(LetterKey('U'), 'U'),
+    KEY(LetterKey('V'), 'V'),
+    KEY(LetterKey('W'), 'W'),
+    KEY(LetterKey('X'), 'X'),
+    KEY(LetterKey('Y'), 'Y'),
+    KEY(LetterKey('Z'), 'Z'),
+    // digits 0 to 9, then the keypad's
+    KEY(Key0 + 0, '0'),
+    KEY(Key0 + 1, '1'),
+    KEY(Key0 + 2, '2'),
+    KEY(Key0 + 3, '3'),
+    KEY(Key0 + 4, '4'),
+    KEY(Key0 + 5, '5'),
+    KEY(Key0 + 6, '6'),
+    KEY(Key0 + 7, '7'),
+    KEY(Key0 + 8, '8'),
+    KEY(Key0 + 9, '9'),
+    KEY(KeyPad0 + 0, 0x60),
+    KEY(KeyPad0 + 1, 0x61),
+    KEY(KeyPad0 + 2, 0x62),
+    KEY(KeyPad0 + 3, 0x63),
+    KEY(KeyPad0 + 4, 0x64),
+    KEY(KeyPad0 + 5, 0x65),
+    KEY(KeyPad0 + 6, 0x66),
+    KEY(KeyPad0 + 7, 0x67),
+    KEY(KeyPad0 + 8, 0x68),
+    KEY(KeyPad0 + 9, 0x69),
+    KEY(KeyPadMultiply, VK_MULTIPLY),
+    KEY(KeyPadAdd, VK_ADD),
+    KEY(KeyPadSubtract, VK_SUBTRACT),
+    KEY(KeyPadDecimal, VK_DECIMAL),
+    KEY(KeyPadDivide, VK_DIVIDE),
+    KEY(KeyClear, VK_CLEAR),
+    KEY(KeyAlt, VK_MENU),
+    KEY(KeyLeftWindows, VK_LWIN),
+    KEY(KeyRightWindows, VK_RWIN),
+    KEY(KeyNumLock, VK_NUMLOCK),
+    KEY(KeyScrollLock, VK_SCROLL),
+    // punctuation: VK_OEM_1 to VK_OEM_3, then VK_OEM_4 to VK_OEM_7
+    KEY(KeyPunctuationFirst + 0, 0xBA),
+    KEY(KeyPunctuationFirst + 1, 0xBB),
+    KEY(KeyPunctuationFirst + 2, 0xBC),
+    KEY(KeyPunctuationFirst + 3, 0xBD),
+    KEY(KeyPunctuationFirst + 4, 0xBE),
+    KEY(KeyPunctuationFirst + 5, 0xBF),
+    KEY(KeyPunctuationFirst + 6, 0xC0),
+    KEY(KeyPunctuationFirst + 7, 0xDB),
+    KEY(KeyPunctuationFirst + 8, 0xDC),
+    KEY(KeyPunctuationFirst + 9, 0xDD),
+    KEY(KeyPunctuationFirst + 10, 0xDE),
+    KEY(KeyEnd, VK_END),
+    KEY(KeyHome, VK_HOME),
+    KEY(KeyDelete, VK_DELETE),
+    KEY(KeyInsert, VK_INSERT),
+    KEY(KeyPrintScreen, VK_SNAPSHOT),
+    KEY(KeyPageUp, VK_PRIOR),
+    KEY(KeyPageDown, VK_NEXT),
+    KEY(KeyNone, 9999),
+};
+#undef KEY
+
+namespace KUserInput {
+
+void Init(HWND window) {
+  inputWindow = window;
+  BYTE keys[256] = {};
+  SetKeyboardState(keys);
+  OSVERSIONINFOA version = {};
+  version.dwOSVersionInfoSize = 148;
+  if (GetVersionExA(&version) && version.dwPlatformId != VER_PLATFORM_WIN32_NT) {
+    // Windows before NT cannot tell left and right Shift and Control apart.
+    KEYCODE_TABLE[KeyLeftShift].virtualKey = KEYCODE_TABLE[KeyRightShift].virtualKey = VK_SHIFT;
+    KEYCODE_TABLE[KeyRightControl].virtualKey = KEYCODE_TABLE[KeyLeftControl].virtualKey = VK_CONTROL;
+  }
+}
+
+HWND InputWindow() { return inputWindow; }
+
+// Codes outside the table read as no key.
+bool IsKeyDown(KeyCode code) {
+  if (code < 0 || code >= KeyCodeCount) return false;
+  return (GetAsyncKeyState(KEYCODE_TABLE[code].virtualKey) & 0x8000) != 0;
+}
+
+void WaitKeyRelease(KeyCode code) {
+  while (IsKeyDown(code)) {
+  }
+}
+
+KeyCode KeyCodeFromVirtualKey(int virtualKey) {
+  for (const KeyCodeEntry& entry : KEYCODE_TABLE) {
+    if (entry.virtualKey == virtualKey) return entry.code;
+    if (entry.code == KeyNone) break;
+  }
+  return KeyNone;
+}
+
+void SetMousePosition(int x, int y) {
+  POINT point = {x, y};
+  ClientToScreen(inputWindow, &point);
+  SetCursorPos(point.x, point.y);
+}
+
+short GetMouseX() { return short(ClientCursor().x); }
+short GetMouseY() { return short(ClientCursor().y); }
+
+void SetWheelDelta(short delta) { wheelDelta = delta; }
+short GetWheelDelta() { return wheelDelta; }
+
+void ShowPointer() {
+  while (ShowCursor(TRUE) < 0) {
+  }
+}
+
+void HidePointer() {
+  while (ShowCursor(FALSE) >= 0) {
+  }
+}
+
+}  // namespace KUserInput

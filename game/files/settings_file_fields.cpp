@@ -1,0 +1,10 @@
+// Load-time values of the settings that only the settings file keeps.
+#include "files/settings_file_fields.h"
+
+FlagSetting FullScreenSetting = 1;
+FlagSetting SoftwareSyncSetting = 1;
+
+void ResetSettingsFileFields() {
+  FullScreenSetting = 1;
+  SoftwareSyncSetting = 1;
+}
