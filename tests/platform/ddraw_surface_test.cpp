@@ -104,6 +104,41 @@ TEST_F(DdrawTest, KeyedBlitsSkipTheKeyInBothDepths) {
     EXPECT_EQ(target->Blt(&outside, sprite, &from, 0, nullptr), DDERR_INVALIDRECT);
     EXPECT_EQ(target->Blt(&dest, nullptr, &from, 0, nullptr), DDERR_INVALIDPARAMS);
 
+    // A key range skips its two ends and what lies between, also past the top of 16 bits; a range upside
+    // down keys nothing. The row is wide enough for the copy's eight-pixel steps and its tail.
+    const uint32_t rawRow[] = {0x0F, 0x10, 0x11, 0x12, 0x13};
+    constexpr int RowWidth = 13;
+    LPDIRECTDRAWSURFACE ranged = Offscreen(RowWidth, 1), rangedTarget = Offscreen(RowWidth, 1);
+    ASSERT_TRUE(ranged && rangedTarget);
+    DDSURFACEDESC locked = DDSURFACEDESC();
+    locked.dwSize = sizeof locked;
+    ASSERT_EQ(ranged->Lock(nullptr, &locked, 0, nullptr), DD_OK);
+    for (int x = 0; x < RowWidth; ++x) {
+      if (bits == 16)
+        static_cast<uint16_t*>(locked.lpSurface)[x] = uint16_t(rawRow[x % 5]);
+      else
+        static_cast<uint32_t*>(locked.lpSurface)[x] = rawRow[x % 5];
+    }
+    ASSERT_EQ(ranged->Unlock(nullptr), DD_OK);
+    RECT row = {0, 0, RowWidth, 1};
+    struct Range {
+      DDCOLORKEY key;
+      bool copied[5];
+    };
+    for (const Range& range : {Range{{0x10, 0x12}, {true, false, false, false, true}},
+                               Range{{0x11, 0x100000}, {true, true, false, false, false}},
+                               Range{{0x12, 0x10}, {true, true, true, true, true}}}) {
+      SCOPED_TRACE(range.key.dwColorSpaceHighValue);
+      DDCOLORKEY key = range.key;
+      ASSERT_EQ(ranged->SetColorKey(DDCKEY_SRCBLT, &key), DD_OK);
+      Fill(rangedTarget, green);
+      ASSERT_EQ(rangedTarget->Blt(&row, ranged, &row, DDBLT_KEYSRC, nullptr), DD_OK);
+      for (int x = 0; x < RowWidth; ++x)
+        EXPECT_EQ(Raw(rangedTarget, x, 0), range.copied[x % 5] ? rawRow[x % 5] : green) << x;
+    }
+    ranged->Release();
+    rangedTarget->Release();
+
     sprite->Release();
     target->Release();
     dd->Release();
