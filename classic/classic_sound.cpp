@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "game_globals.h"
+#include "held_conversion.h"
 #include "platform_ops.h"
 #include "sound_table.h"
 
@@ -101,7 +102,7 @@ void SetMusicVolume(int volume) {
 
 void FadeMusic(float step) {
   if (MusicFadeLevel <= 0.0f) return;
-  SetMusicVolume(static_cast<int>(MusicFadeLevel));
+  SetMusicVolume(TruncateToInt(MusicFadeLevel));
   MusicFadeLevel -= step;
   if (MusicFadeLevel <= 0.0f) {
     MusicFadeLevel = 0.0f;

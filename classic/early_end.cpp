@@ -1,19 +1,26 @@
 // Early ends: the settings file lies plain on disk while the program runs, so every way out that
-// does not save it scrambles it again, for the next start to recognise it.
+// does not save it scrambles it again, for the next start to recognise it; and the sound library's
+// music thread is stopped first, as the normal end does.
 #include "early_end.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 
+#include "classic_sound.h"
 #include "platform_ops.h"
 #include "settings_file.h"
 #include "settings_scrambler.h"
 
 void RestoreSettingsAtRest() { ScrambleSettingsFile(DataPath(SettingsFileName)); }
 
-void EndProgramEarly() {
+void StopBeforeEarlyEnd() {
+  StopSound();
   RestoreSettingsAtRest();
+}
+
+void EndProgramEarly() {
+  StopBeforeEarlyEnd();
   ExitProcess(0);
   std::abort();  // not reached: ExitProcess ends the process
 }

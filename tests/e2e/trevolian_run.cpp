@@ -77,7 +77,7 @@ void TrevolianRun::SetEnvironment(const std::string& name, const std::string& va
   environment_.emplace_back(name, value);
 }
 
-bool TrevolianRun::Start(bool windowManager) {
+bool TrevolianRun::Start(bool windowManager, const std::string& programName) {
   int pipeFds[2];
   if (folder_.empty() || pipe(pipeFds) != 0) return false;
   const std::string fd = std::to_string(pipeFds[1]);
@@ -96,11 +96,21 @@ bool TrevolianRun::Start(bool windowManager) {
     windowManager_ = Spawn(wmArgs, false, nullptr);
     Pause(500);
   }
-  const std::string program = (folder_ / "trevolian").string();
+  const std::string program = (folder_ / programName).string();
   const char* programArgs[] = {program.c_str(), nullptr};
   startedAtMs_ = NowMs();
   program_ = Spawn(programArgs, true, "errors.txt");
   return program_ > 0;
+}
+
+bool TrevolianRun::WaitForWindow(const std::string& titlePattern, int timeoutMs) {
+  for (long deadline = NowMs() + timeoutMs; NowMs() < deadline; Pause(50)) {
+    const char* args[] = {QUARVEL_XDOTOOL, "search", "--name", titlePattern.c_str(), nullptr};
+    int status = 0;
+    if (waitpid(Spawn(args, false, nullptr), &status, 0) > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      return true;
+  }
+  return false;
 }
 
 void TrevolianRun::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

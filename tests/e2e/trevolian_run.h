@@ -25,9 +25,13 @@ class TrevolianRun {
   // An environment variable the program starts with (call before Start).
   void SetEnvironment(const std::string& name, const std::string& value);
 
-  // Starts the desktop and the program in its folder. With a window manager the program has a desktop
-  // like a player's; without one the layer writes message boxes to the program's error output.
-  bool Start(bool windowManager);
+  // Starts the desktop and the program in its folder (trevolian, or another program of the folder such
+  // as quarvel). With a window manager the program has a desktop like a player's; without one the layer
+  // writes message boxes to the program's error output.
+  bool Start(bool windowManager, const std::string& programName = "trevolian");
+
+  // Waits until a window whose title matches the pattern (xdotool's) is on the desktop; false on time-out.
+  bool WaitForWindow(const std::string& titlePattern, int timeoutMs);
 
   // Holds the keys (xdotool names) down together for holdMs, then lets them go in reverse order.
   void Press(const std::string& keys, int holdMs = 150);
