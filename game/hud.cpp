@@ -2,6 +2,7 @@
 #include "hud.h"
 
 #include "game_globals.h"
+#include "held_conversion.h"
 #include "score_popup.h"
 #include "sprite_regions.h"
 
@@ -54,7 +55,7 @@ void DrawHud() {
   DrawSpriteRegion(RegionHudBar, 0, ScreenHeight - SpriteRegions[RegionHudBar].height);
   const int y = ScreenHeight - 23;
   DrawNumber(Stage, 130, y);
-  DrawNumber(static_cast<int>(StageTime), 270, y);
+  DrawNumber(TruncateToInt(StageTime), 270, y);
   DrawNumber(Score, 460, y);
   DrawNumber(Lives, 690, y);
 }

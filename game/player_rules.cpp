@@ -2,6 +2,7 @@
 #include "player_rules.h"
 
 #include "game_globals.h"
+#include "held_conversion.h"
 #include "input_flags.h"
 #include "object_list.h"
 #include "player_steps.h"
@@ -24,7 +25,7 @@ void AdvanceEpisodeProgress() {
   if (Stage == progress) progress = Stage + 1;
 }
 
-void AddTimeBonus() { Score += TimeBonusPerSecond * static_cast<int32_t>(StageTime); }
+void AddTimeBonus() { Score = AddWithin32(Score, int64_t{TimeBonusPerSecond} * TruncateToInt(StageTime)); }
 
 GameObject* OpenDoorReached(const GameObject* player) {
   if (!DoorOpen) return nullptr;
