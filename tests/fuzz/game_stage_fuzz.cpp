@@ -2,6 +2,7 @@
 // played for two seconds of frames, with input words drawn from the same bytes (moves, bombs, pauses).
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "game_fuzz_input.h"
 #include "game_globals.h"
