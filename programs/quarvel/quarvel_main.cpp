@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "classic_program.h"
-#include "launcher_resources.h"
+#include "launcher/launcher_resources.h"
+#include "program/classic_program.h"
 
 extern const unsigned char LauncherBitmapBytes[];
 extern const size_t LauncherBitmapBytesSize;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform_ops.h"
+#include "core/platform_ops.h"
 
 namespace {
 std::string folder = "/tmp";

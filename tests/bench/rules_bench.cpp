@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "bench_platform.h"
-#include "game_globals.h"
-#include "game_random.h"
-#include "holes.h"
-#include "input_flags.h"
-#include "object_list.h"
-#include "game_state_machine.h"
-#include "stage_grid.h"
+#include "bombs/holes.h"
+#include "core/game_globals.h"
+#include "core/game_random.h"
+#include "core/input_flags.h"
+#include "objects/object_list.h"
+#include "stage/stage_grid.h"
+#include "states/game_state_machine.h"
 
 namespace {
 

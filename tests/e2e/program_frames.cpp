@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "sprite_regions.h"
+#include "drawing/sprite_regions.h"
 
 namespace {
 

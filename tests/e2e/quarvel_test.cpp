@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "settings_scrambler.h"
+#include "files/settings_scrambler.h"
 #include "trevolian_run.h"
 
 namespace fs = std::filesystem;

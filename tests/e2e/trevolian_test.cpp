@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "files/settings_scrambler.h"
 #include "program_frames.h"
-#include "settings_scrambler.h"
 #include "trevolian_run.h"
 
 namespace fs = std::filesystem;

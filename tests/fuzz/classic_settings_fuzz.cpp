@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <string>
 
-#include "classic_sound.h"
-#include "game_globals.h"
+#include "core/game_globals.h"
+#include "files/settings_file.h"
 #include "input_file.h"
-#include "program_folder.h"
-#include "settings_file.h"
-#include "sound_table.h"
+#include "program/program_folder.h"
+#include "sound/classic_sound.h"
+#include "sound/sound_table.h"
 
 namespace {
 

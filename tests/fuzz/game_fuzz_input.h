@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game_globals.h"
-#include "recording_platform.h"
+#include "core/game_globals.h"
+#include "support/recording_platform.h"
 
 inline void RemoveGameFuzzFolder() { TestPlatform().RemoveDataFolder(); }
 

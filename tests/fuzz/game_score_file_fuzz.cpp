@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "game_fuzz_input.h"
-#include "score_file.h"
-#include "score_table.h"
+#include "scores/score_file.h"
+#include "scores/score_table.h"
 
 namespace {
 

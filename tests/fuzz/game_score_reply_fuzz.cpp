@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "game_fuzz_input.h"
-#include "online_scores.h"
-#include "score_file.h"
-#include "score_table.h"
+#include "online/online_scores.h"
+#include "scores/score_file.h"
+#include "scores/score_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartGameFuzzInput(ScoreFileName, nullptr, 0);

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/game_globals.h"
+#include "files/settings_file.h"
 #include "game_fuzz_input.h"
-#include "game_globals.h"
-#include "menu_screens.h"
-#include "settings_file.h"
+#include "menus/menu_screens.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartGameFuzzInput(SettingsFileName, data, size);

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/game_globals.h"
+#include "core/game_random.h"
+#include "core/input_flags.h"
 #include "game_fuzz_input.h"
-#include "game_globals.h"
-#include "game_random.h"
-#include "game_state_machine.h"
-#include "input_flags.h"
-#include "stage_grid.h"
+#include "stage/stage_grid.h"
+#include "states/game_state_machine.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint32_t> words;
   for (int frame = 0; frame < PlayedFrames; ++frame) {
     uint32_t bits = size ? uint32_t(data[(size_t(frame) * 7919) % size]) * 0x01010101u : 0;
-    words.push_back(bits & PlayerKeys & ~(frame % 4 ? 0 : InputPause));
+    words.push_back(bits & PlayerKeys & ~(frame % 4 ? 0u : uint32_t{InputPause}));
   }
   TestPlatform().SetInputScript(words);
   for (int frame = 0; frame < PlayedFrames && GameState != StateQuit; ++frame) {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_globals.h"
 #include "game_fuzz_input.h"
-#include "game_globals.h"
-#include "game_state_machine.h"
-#include "level_file.h"
-#include "player_rules.h"
+#include "player/player_rules.h"
+#include "stage/level_file.h"
+#include "states/game_state_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartGameFuzzInput("mosk/timing.ini", data, size);

@@ -8,7 +8,7 @@
 
 #include "input_file.h"
 #include "module_render.h"
-#include "module_stream_files.h"
+#include "sound/module_stream_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/quarvel_module_fuzz_" + std::to_string(getpid());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "file_stream.h"
+#include "files/file_stream.h"
+#include "files/tar_archive.h"
 #include "input_file.h"
-#include "tar_archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/qv_tar_fuzz_" + std::to_string(getpid()) + ".tar";

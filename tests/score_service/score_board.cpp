@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "score_codec.h"
+#include "scores/score_codec.h"
 
 namespace {
 constexpr size_t ServiceRowLimit = 7;

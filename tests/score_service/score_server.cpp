@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "online_scores.h"
+#include "online/online_scores.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "online_scores.h"
-#include "score_codec.h"
+#include "online/online_scores.h"
 #include "score_server.h"
+#include "scores/score_codec.h"
 
 namespace {
 

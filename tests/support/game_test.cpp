@@ -1,8 +1,8 @@
 // Set-up and tear-down of the base fixture of the game tests.
-#include "game_test.h"
+#include "support/game_test.h"
 
-#include "game_globals.h"
-#include "object_list.h"
+#include "core/game_globals.h"
+#include "objects/object_list.h"
 
 void GameTest::SetUp() {
   ResetGameModule();

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "recording_platform.h"
+#include "support/recording_platform.h"
 
 class GameTest : public ::testing::Test {
  protected:

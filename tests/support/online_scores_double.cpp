@@ -1,10 +1,10 @@
 // SubmitOnlineScore and ClearFrameView for the game tests.
-#include "online_scores_double.h"
+#include "support/online_scores_double.h"
 
-#include "online_scores.h"
-#include "online_scores_waiting.h"
-#include "recording_platform.h"
-#include "score_file.h"
+#include "online/online_scores.h"
+#include "online/online_scores_waiting.h"
+#include "support/recording_platform.h"
+#include "scores/score_file.h"
 
 OnlineScoresDouble& TestOnlineScores() {
   static OnlineScoresDouble double_;

@@ -1,15 +1,15 @@
 // The playthrough harness over the recording double's input script and data folder.
-#include "play_harness.h"
+#include "support/play_harness.h"
 
 #include <sstream>
 
-#include "game_globals.h"
-#include "game_random.h"
-#include "game_state_machine.h"
-#include "object_list.h"
-#include "platform_ops.h"
-#include "recording_platform.h"
-#include "stage_grid.h"
+#include "core/game_globals.h"
+#include "core/game_random.h"
+#include "core/platform_ops.h"
+#include "objects/object_list.h"
+#include "support/recording_platform.h"
+#include "stage/stage_grid.h"
+#include "states/game_state_machine.h"
 
 namespace {
 

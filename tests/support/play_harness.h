@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game_test.h"
-#include "stage_picture.h"
+#include "support/game_test.h"
+#include "support/stage_picture.h"
 
 struct GameObject;
 

@@ -1,12 +1,12 @@
 // Stage files for tests, from text pictures of the grid.
-#include "stage_picture.h"
+#include "support/stage_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "recording_platform.h"
-#include "stage_grid.h"
+#include "support/recording_platform.h"
+#include "stage/stage_grid.h"
 
 StagePicture::StagePicture(const std::vector<std::string>& rows) : cells_(Columns * Rows, '0') {
   if (rows.size() > static_cast<size_t>(Rows)) ADD_FAILURE() << "stage picture has more than 36 rows";

@@ -1,25 +1,25 @@
 // Loads the built music module with DUMB, as the main edition does, and plays each of the four
-// tunes from its order for two rounds: it must sound, keep to its own orders, set its own speed
-// and tempo, and come back to its first order instead of running on into the next tune.
+// tunes from its order through one round: it must set its own speed and tempo, last at least two
+// minutes, play every order of its own range and no other, jump back to its own first order, and
+// sound throughout without clipping.
 #include <gtest/gtest.h>
 
 #include <dumb.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <vector>
+
+#include "module_tune_round.h"
 
 namespace {
 
 const std::string ModulePath = std::string(QUARVEL_GAME_DIR) + "/music/quarvel.xm";
 const int Rate = 22050;  // position handling does not depend on the rate; this keeps it quick
-const int ChunkFrames = Rate / 10;
 
 struct Tune {
-  int firstOrder, lastOrder, speed, tempo;
+  int firstOrder, speed, tempo;
 };
-const Tune Tunes[] = {{0, 3, 6, 120}, {31, 34, 5, 132}, {52, 55, 6, 112}, {80, 83, 6, 140}};
+const Tune Tunes[] = {{0, 6, 112}, {31, 6, 88}, {52, 6, 150}, {80, 5, 110}};
 
 class ModuleTest : public ::testing::Test {
  protected:
@@ -41,45 +41,27 @@ TEST_F(ModuleTest, IsNoImpulseTrackerFile) {
   if (asIt) unload_duh(asIt);
 }
 
-TEST_F(ModuleTest, EachTuneSoundsAndLoopsOnItself) {
-  for (const Tune& tune : Tunes) {
+TEST_F(ModuleTest, EachTuneFillsItsOrdersForTwoMinutesAndLoopsOnItself) {
+  const int orderCount = dumb_it_sd_get_n_orders(duh_get_it_sigdata(duh_));
+  for (size_t t = 0; t < std::size(Tunes); ++t) {
+    const Tune& tune = Tunes[t];
+    const int lastOrder = t + 1 < std::size(Tunes) ? Tunes[t + 1].firstOrder - 1 : orderCount - 1;
     SCOPED_TRACE("tune at order " + std::to_string(tune.firstOrder));
-    DUH_SIGRENDERER* renderer = dumb_it_start_at_order(duh_, 2, tune.firstOrder);
-    ASSERT_NE(renderer, nullptr);
-    DUMB_IT_SIGRENDERER* it = duh_get_it_sigrenderer(renderer);
-    std::vector<short> samples(ChunkFrames * 2);
-    double sumSquares = 0;
-    long frames = 0;
-    int peak = 0;
-    bool reachedLast = false, checkedSpeed = false;
-    int loops = 0;
-    for (int chunk = 0; chunk < 10 * 150 && loops < 2; ++chunk) {
-      long got = duh_render(renderer, 16, 0, 1.0f, 65536.0f / Rate, ChunkFrames, samples.data());
-      ASSERT_EQ(got, ChunkFrames);
-      if (!checkedSpeed) {
-        EXPECT_EQ(dumb_it_sr_get_speed(it), tune.speed);
-        EXPECT_EQ(dumb_it_sr_get_tempo(it), tune.tempo);
-        checkedSpeed = true;
-      }
-      for (short s : samples) {
-        sumSquares += double(s) * s;
-        peak = std::max(peak, std::abs(int(s)));
-      }
-      frames += got;
-      int order = dumb_it_sr_get_current_order(it);
-      ASSERT_GE(order, tune.firstOrder);
-      ASSERT_LE(order, tune.lastOrder);
-      reachedLast = reachedLast || order == tune.lastOrder;
-      if (reachedLast && order == tune.firstOrder) {
-        ++loops;
-        reachedLast = false;
-      }
-    }
-    EXPECT_EQ(loops, 2) << "the tune did not jump back to its first order twice";
-    double rms = std::sqrt(sumSquares / (frames * 2));
-    EXPECT_GT(rms, 1000) << "too quiet";
-    EXPECT_LT(peak, 32000) << "no headroom against clipping";
-    duh_end_sigrenderer(renderer);
+    TuneRound round = PlayTuneRound(duh_, tune.firstOrder, Rate, 600);
+    EXPECT_EQ(round.speed, tune.speed);
+    EXPECT_EQ(round.tempo, tune.tempo);
+    ASSERT_EQ(round.jumpedTo, tune.firstOrder) << "the tune did not jump back to its first order";
+    EXPECT_GE(round.seconds, 120.0) << "a round is under two minutes";
+    // Every order of the range is played, so none is filler, and none outside it.
+    EXPECT_EQ(int(round.orders.size()), lastOrder - tune.firstOrder + 1);
+    EXPECT_EQ(*round.orders.begin(), tune.firstOrder);
+    EXPECT_EQ(*round.orders.rbegin(), lastOrder);
+    EXPECT_GT(round.rms, 1000) << "too quiet";
+    EXPECT_LT(round.peak, 32000) << "no headroom against clipping";
+    auto quietest = std::min_element(round.windowRms.begin(), round.windowRms.end());
+    ASSERT_NE(quietest, round.windowRms.end());
+    EXPECT_GT(*quietest, 250) << "near silence " << RoundWindowSeconds * (quietest - round.windowRms.begin())
+                              << " s into the tune";
   }
 }
 

@@ -1,26 +1,38 @@
-# Writes music/quarvel.xm: four tunes at orders 0, 31, 52 and 80 of one XM module. Order slots
-# between tunes are never played; they repeat the tune's first pattern. Usage:
-#   make_module.py <program folder>
+# Writes music/quarvel.xm: four tunes at orders 0, 31, 52 and 80 of one XM module, each filling
+# its own order range up to the next tune's first order and looping back to its own start.
+# Usage: make_module.py <program folder>
 import os
 import sys
 
+import tune_calm
+import tune_driving
+import tune_tense
+import tune_title
+from arranger import CHANNELS, tune_patterns
 from module_instruments import make_instruments
-from module_tunes import CHANNELS, SECTIONS, TUNES, TuneWriter
 from xm_writer import Module
+
+TUNES = [tune_title.TUNE, tune_calm.TUNE, tune_driving.TUNE, tune_tense.TUNE]
+SHORTEST_ROUND_SECONDS = 120
+
+
+def check_tune(tune, following_order):
+    if tune.seconds() < SHORTEST_ROUND_SECONDS:
+        raise ValueError(f"the {tune.title} tune lasts {tune.seconds():.1f} s, under {SHORTEST_ROUND_SECONDS} s")
+    if following_order is not None and tune.order + tune.order_count() != following_order:
+        raise ValueError(f"the {tune.title} tune has {tune.order_count()} orders; "
+                         f"its range {tune.order}-{following_order - 1} holds {following_order - tune.order}")
 
 
 def build_module():
     first = TUNES[0]
-    module = Module('Quarvel', CHANNELS, first['speed'], first['bpm'])
+    module = Module('Quarvel', CHANNELS, first.speed, first.bpm)
     numbers = {name: module.add_instrument(instrument) for name, instrument in make_instruments()}
     orders = []
     for index, tune in enumerate(TUNES):
-        if len(orders) != tune['order']:
-            raise ValueError(f"tune {index} would start at order {len(orders)}, not {tune['order']}")
-        patterns = {section: module.add_pattern(p) for section, p in TuneWriter(tune, numbers).patterns().items()}
-        orders += [patterns[section] for section in SECTIONS]
-        following = TUNES[index + 1]['order'] if index + 1 < len(TUNES) else len(orders)
-        orders += [patterns[SECTIONS[0]]] * (following - len(orders))
+        following = TUNES[index + 1].order if index + 1 < len(TUNES) else None
+        check_tune(tune, following)
+        orders += [module.add_pattern(pattern) for pattern in tune_patterns(tune, numbers)]
     module.orders = orders
     return module
 
@@ -33,6 +45,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, 'quarvel.xm'), 'wb') as out:
         out.write(build_module().packed())
+    for tune in TUNES:
+        print(f"{tune.title}: orders {tune.order}-{tune.order + tune.order_count() - 1}, {tune.seconds():.1f} s a round")
     return 0
 
 

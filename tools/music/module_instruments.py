@@ -1,66 +1,67 @@
-# The module's instruments, synthesised: each sample is pitched so that note C-4 sounds middle C
-# (stored at twice the XM base rate, played with relative note +12).
-import math
+# The module's instruments, synthesised: every pitched one sounds middle C on note C-4. Tones are
+# stored at the XM base rate (8363 Hz, relative note 0), which holds all their partials; drums at
+# twice that rate (relative note +12) to keep the top of the noise.
+from synthesis import (cycles_per_loop, decaying_tone, looped_wave, mix, noise, swept_drum, to_pcm)
+from xm_writer import Envelope, Instrument, Vibrato
 
-from xm_writer import Instrument
-
-RATE = 16726             # 2 x 8363 Hz, the rate C-4 plays at with relative note +12
-MIDDLE_C = 261.6256
-RELATIVE_NOTE = 12
-
-
-def _to_pcm(values, peak):
-    loudest = max(abs(v) for v in values) or 1.0
-    return [int(round(v * peak * 32767 / loudest)) for v in values]
+TONE_RATE = 8363
+DRUM_RATE = 2 * TONE_RATE
+DRUM_RELATIVE_NOTE = 12
+SHORT_LOOP = 2048
+CHORUS_LOOP = 8192
 
 
-def _tone(seconds, partials, decay, attack=0.004):
-    """Additive tone at middle C: partials are (harmonic, level); exponential decay."""
-    count = int(seconds * RATE)
-    out = []
-    for i in range(count):
-        t = i / RATE
-        envelope = min(1.0, t / attack) * math.exp(-t / decay)
-        out.append(envelope * sum(level * math.sin(2 * math.pi * MIDDLE_C * harmonic * t)
-                                  for harmonic, level in partials))
-    fade = min(200, count)
-    for k in range(fade):
-        out[count - 1 - k] *= k / fade
-    return out
+def _looped(name, partials, envelope, length=SHORT_LOOP, voices=(0,), vibrato=None, panning=128, peak=0.5):
+    _, finetune = cycles_per_loop(TONE_RATE, length)
+    samples = to_pcm(looped_wave(TONE_RATE, length, partials, voices), peak)
+    return Instrument(name, samples, finetune=finetune, panning=panning, loop_length=length,
+                      envelope=envelope, vibrato=vibrato)
 
 
-def _noise(seconds, decay, seed, smooth):
-    state = seed
-    out, level = [], 0.0
-    for i in range(int(seconds * RATE)):
-        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
-        level += smooth * ((state / 0x3FFFFFFF - 1.0) - level)
-        out.append(level * math.exp(-i / RATE / decay))
-    return out
+def _struck(name, seconds, partials, decay, panning=128, peak=0.5):
+    samples = to_pcm(decaying_tone(TONE_RATE, seconds, partials, decay), peak)
+    return Instrument(name, samples, panning=panning, envelope=Envelope([(0, 64), (1, 64)], 0, 1200))
 
 
-def _kick(seconds=0.3):
-    out, phase = [], 0.0
-    for i in range(int(seconds * RATE)):
-        t = i / RATE
-        phase += (45 + 110 * math.exp(-t / 0.03)) / RATE
-        out.append(math.sin(2 * math.pi * phase) * math.exp(-t / 0.09))
-    return out
+def _drum(name, values, panning=128, peak=0.6):
+    return Instrument(name, to_pcm(values, peak), panning=panning, relative_note=DRUM_RELATIVE_NOTE)
+
+
+def _saw(count):
+    return [(n, 1.0 / n) for n in range(1, count + 1)]
+
+
+def _snare():
+    body = swept_drum(DRUM_RATE, 0.22, 180, 260, 0.02, 0.05)
+    return mix((noise(DRUM_RATE, 0.22, 0.06, 99, 0.7, 0.08), 1.0), (body, 0.5))
 
 
 def make_instruments():
     """(name, Instrument) pairs in the order the patterns number them."""
-    pitched = dict(relative_note=RELATIVE_NOTE)
     return [
-        ('lead', Instrument('bell lead', _to_pcm(_tone(0.9, [(1, 1.0), (2, 0.35), (3, 0.15), (4, 0.08)], 0.28), 0.5),
-                            volume=48, panning=150, **pitched)),
-        ('arp', Instrument('soft pluck', _to_pcm(_tone(0.5, [(1, 1.0), (3, 0.2)], 0.12), 0.5),
-                           volume=36, panning=90, **pitched)),
-        ('bass', Instrument('round bass', _to_pcm(_tone(1.2, [(1, 1.0), (2, 0.5), (3, 0.25)], 0.45, 0.002), 0.6),
-                            volume=52, panning=128, **pitched)),
-        ('pad', Instrument('warm pad', _to_pcm(_tone(1.6, [(1, 1.0), (2, 0.2), (5, 0.05)], 0.9, 0.08), 0.4),
-                           volume=30, panning=170, **pitched)),
-        ('kick', Instrument('kick', _to_pcm(_kick(), 0.7), volume=56, **pitched)),
-        ('snare', Instrument('snare', _to_pcm(_noise(0.2, 0.05, 99, 0.6), 0.5), volume=40, panning=110, **pitched)),
-        ('hat', Instrument('hat', _to_pcm(_noise(0.06, 0.015, 7, 1.0), 0.35), volume=26, panning=150, **pitched)),
+        ('lead', _looped('bright lead', [(1, 1.0), (2, 0.45), (3, 0.3), (4, 0.18), (5, 0.12), (6, 0.07), (7, 0.05)],
+                         Envelope([(0, 0), (2, 64), (12, 46), (40, 40)], 3, 1400),
+                         vibrato=Vibrato(depth=3, rate=10, sweep=48), panning=140)),
+        ('flute', _looped('soft flute', [(1, 1.0), (2, 0.14), (3, 0.06), (4, 0.02)],
+                          Envelope([(0, 0), (6, 60), (20, 52), (60, 46)], 3, 700),
+                          vibrato=Vibrato(depth=5, rate=9, sweep=70), panning=150)),
+        ('square', _looped('square lead', [(1, 1.0), (2, 0.1), (3, 0.33), (5, 0.2), (7, 0.14), (9, 0.1), (11, 0.07), (13, 0.05)],
+                           Envelope([(0, 0), (1, 64), (8, 44), (30, 36)], 3, 2000),
+                           vibrato=Vibrato(depth=2, rate=12, sweep=30), panning=110)),
+        ('strings', _looped('string pad', _saw(10), Envelope([(0, 0), (18, 48), (40, 56)], 2, 420),
+                            length=CHORUS_LOOP, voices=(0, 1), vibrato=Vibrato(depth=2, rate=6, sweep=80),
+                            panning=170, peak=0.45)),
+        ('bass', _looped('round bass', [(1, 1.0), (2, 0.5), (3, 0.22), (4, 0.08)],
+                         Envelope([(0, 64), (6, 52), (50, 30), (160, 18)], None, 2400), peak=0.6)),
+        ('synth bass', _looped('synth bass', _saw(8), Envelope([(0, 64), (3, 54), (24, 34), (90, 22)], None, 3200),
+                               peak=0.55)),
+        ('bell', _struck('bell', 1.0, [(1, 1.0), (2, 0.3), (3, 0.5), (4.2, 0.12), (6, 0.05)], 0.8, panning=90)),
+        ('epiano', _struck('electric piano', 1.2, [(1, 1.0), (2, 0.35), (3, 0.08), (4, 0.05)], 1.6, panning=100)),
+        ('pluck', _struck('soft pluck', 0.7, [(1, 1.0), (2, 0.5), (3, 0.25), (5, 0.06)], 0.35, panning=80)),
+        ('kick', _drum('kick', swept_drum(DRUM_RATE, 0.32, 48, 170, 0.028, 0.11, click=0.4), peak=0.8)),
+        ('snare', _drum('snare', _snare(), panning=116)),
+        ('hat', _drum('closed hat', noise(DRUM_RATE, 0.07, 0.014, 7, 1.0, 0.55), panning=150, peak=0.4)),
+        ('open hat', _drum('open hat', noise(DRUM_RATE, 0.3, 0.1, 17, 1.0, 0.55), panning=150, peak=0.35)),
+        ('crash', _drum('crash', noise(DRUM_RATE, 0.9, 0.3, 31, 0.9, 0.4), panning=100, peak=0.4)),
+        ('tom', _drum('tom', swept_drum(DRUM_RATE, 0.42, 90, 150, 0.06, 0.16), panning=140, peak=0.7)),
     ]

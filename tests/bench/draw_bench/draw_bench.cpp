@@ -2,11 +2,11 @@
 // the same scene through SDL2's own accelerated renderer, in the same run; prints both medians and the ratio.
 #include <cstdio>
 
-#include "display.h"
+#include "display/display.h"
+#include "display/graphic.h"
 #include "draw_bench_clock.h"
 #include "draw_bench_scene.h"
 #include "draw_bench_sdl.h"
-#include "graphic.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <dumb.h>
 
 #include "bass/module_reader.h"
-#include "module_stream_files.h"
+#include "sound/module_stream_files.h"
 
 namespace {
 

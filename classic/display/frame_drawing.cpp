@@ -1,0 +1,57 @@
+// DrawPicture, DrawBackground and ShowFrame of the classic edition.
+#include "display/frame_drawing.h"
+
+#include <ddraw.h>
+
+#include "core/game_globals.h"
+#include "display/ddraw_display.h"
+#include "display/surface_handles.h"
+#include "display/surface_restore.h"
+#include "files/settings_file_fields.h"
+#include "program/game_window.h"
+
+bool DrawPicture(PictureHandle source, PictureHandle target, int sourceX, int sourceY, int destX, int destY,
+                 int width, int height, bool keyed) {
+  IDirectDrawSurface* from = AsSurface(source);
+  IDirectDrawSurface* to = AsSurface(target);
+  if (from == nullptr || to == nullptr || width <= 0 || height <= 0) return true;
+  RECT sourceRect = {sourceX, sourceY, sourceX + width, sourceY + height};
+  RECT destRect = {destX, destY, destX + width, destY + height};
+  DWORD flags = keyed ? DDBLT_KEYSRC : 0;
+  if (FullScreenSetting == 0) {
+    to->Blt(&destRect, from, &sourceRect, flags, nullptr);
+    return true;
+  }
+  flags |= DDBLT_WAIT;
+  for (;;) {
+    const HRESULT result = to->Blt(&destRect, from, &sourceRect, flags, nullptr);
+    if (result == DD_OK) return true;
+    if (result == DDERR_SURFACELOST) {
+      RestoreSurfaces(GameWindow);
+      return false;
+    }
+    if (result != DDERR_WASSTILLDRAWING) return false;
+  }
+}
+
+void DrawBackground() {
+  DrawPicture(BackgroundSurface, BackBufferSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+}
+
+void ShowFrame(HWND window) {
+  if (FullScreenSetting != 0) {
+    IDirectDrawSurface* primary = AsSurface(PrimarySurface);
+    if (primary == nullptr) return;
+    for (;;) {
+      const HRESULT result = primary->Flip(nullptr, 0);
+      if (result == DDERR_SURFACELOST) RestoreSurfaces(window);
+      if (result != DDERR_WASSTILLDRAWING) return;
+    }
+  }
+  POINT corner = {0, 0};
+  ClientToScreen(window, &corner);
+  if (DirectDrawObject != nullptr) DirectDrawObject->WaitForVerticalBlank(DDWAITVB_BLOCKEND, nullptr);
+  DrawPicture(BackBufferSurface, PrimarySurface, 0, 0, corner.x, corner.y, ScreenWidth, ScreenHeight, false);
+}
+
+void ShowFrame() { ShowFrame(GameWindow); }

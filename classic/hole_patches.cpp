@@ -1,7 +1,0 @@
-// The closed hole's tile in the classic edition: the explosion's square of episode background opened
-// the hole in the pre-drawn stage picture, so the tile goes back into it.
-#include "game_globals.h"
-#include "holes.h"
-#include "stage_prerender.h"
-
-void ShowClosedHoleTile(int cell) { DrawStageTile(BackgroundSurface, cell); }

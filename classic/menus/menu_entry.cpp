@@ -1,0 +1,69 @@
+// The entry functions of the five menu screens in the classic edition: each picture is composed once
+// into the background, which every frame copies.
+#include "menus/classic_screens.h"
+
+#include "core/game_globals.h"
+#include "core/platform_ops.h"
+#include "display/surface_colors.h"
+#include "display/surface_handles.h"
+#include "drawing/sprite_regions.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_state.h"
+#include "objects/game_objects.h"
+
+namespace {
+
+void CreateCursor(int x, int y) {
+  FreeAllObjects();
+  CreateObject(ObjMenuCursor, x, y);
+}
+
+}  // namespace
+
+void ComposeScreenPicture(const char* name) {
+  PictureHandle picture = LoadPicture(nullptr, DataPath(name), ScreenWidth, ScreenHeight);
+  ClearSurface(AsSurface(BackgroundSurface));
+  DrawPicture(picture, BackgroundSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+  DeletePicture(picture);
+}
+
+void EnterMainMenu() {
+  ComposeScreenPicture("gfx\\pres.bmp");
+  DrawSpriteRegion(RegionTitleArt, 455, 260, BackgroundSurface);
+  CreateCursor(418, 258);
+  MenuDownLatch = MenuUpLatch = false;
+  MenuItem = 0;
+  EnterLatch = false;
+  GameState = StateTitleMenu;
+}
+
+void EnterHelp() {
+  ComposeScreenPicture("gfx\\help.bmp");
+  EnterLatch = false;
+  GameState = StateHelp;
+}
+
+void EnterOptions() {
+  ComposeScreenPicture("gfx\\options.bmp");
+  EnterLatch = false;
+  CreateCursor(290, 270);
+  MenuItem = 0;
+  GameState = StateOptions;
+}
+
+void EnterCredits() {
+  ComposeScreenPicture("gfx\\credit.bmp");
+  EnterLatch = false;
+  GameState = StateCredits;
+}
+
+void EnterEpisodeChoice() {
+  ComposeScreenPicture("gfx\\episode.bmp");
+  EnterLatch = false;
+  Stage = EpisodeChoiceStartStage();
+  const int row = EpisodeChoiceStartRow();
+  CreateCursor(215 + StageBoxOffset(Stage), 247 + 35 * row);
+  MenuItem = row;
+  MenuDownLatch = MenuUpLatch = false;
+  GameState = StateEpisodeChoice;
+}

@@ -1,0 +1,78 @@
+// LoadAndDrawLevel and the stage picture redrawn from the grid: the classic stage is drawn once into
+// the background, which every frame copies.
+#include "stage/stage_prerender.h"
+
+#include "bombs/holes.h"
+#include "core/game_globals.h"
+#include "display/ddraw_display.h"
+#include "display/surface_colors.h"
+#include "display/surface_handles.h"
+#include "objects/game_objects.h"
+#include "stage/level_file.h"
+#include "stage/stage_grid.h"
+#include "stage/tile_map.h"
+#include "transitions/blocking_curtains.h"
+
+namespace {
+
+int CellAt(int x, int y) { return x / CellSize + (y / CellSize) * GridColumns; }
+
+// A temporary 800 x 600 surface holding the episode background.
+IDirectDrawSurface* NewStageSurface() {
+  IDirectDrawSurface* surface = CreateOffscreenSurface(ScreenWidth, ScreenHeight, DDSCAPS_VIDEOMEMORY);
+  ClearSurface(surface);
+  DrawPicture(EpisodeBackgroundSurface, AsPicture(surface), 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+  return surface;
+}
+
+}  // namespace
+
+void DrawStageTile(PictureHandle target, int cell) {
+  int code = CellCode(cell);
+  if (code < 0) code = 0;
+  DrawPicture(TileSheetSurface, target, TileSourceX(code), TileSourceY(code), cell % GridColumns * CellSize,
+              cell / GridColumns * CellSize, CellSize, CellSize, true);
+}
+
+void LoadAndDrawLevel(int stage, PictureHandle tileSheet, PictureHandle target) {
+  if (target == nullptr || tileSheet == nullptr || stage < 1) return;
+  if (!ReadStageFile(stage)) return;
+  IDirectDrawSurface* surface = NewStageSurface();
+  uint16_t enemyCounter = 0;
+  for (int x = 0; x < GridColumns * CellSize; x += CellSize) {
+    for (int y = 0; y < GridRows * CellSize; y += CellSize) {
+      const int cell = CellAt(x, y);
+      // Object cells keep their codes but show no tile.
+      if (CellCode(cell) >= 0 && CreateCellObject(CellCode(cell), x, y, enemyCounter)) continue;
+      DrawStageTile(AsPicture(surface), cell);
+    }
+  }
+  if (CurtainPending) {
+    OpenCurtain(surface);
+  } else {
+    DrawPicture(AsPicture(surface), target, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+  }
+  surface->Release();
+}
+
+void RenderStageFromGrid() {
+  const bool enabled = ObjectsEnabled;
+  ObjectsEnabled = false;
+  ClearSurface(AsSurface(BackgroundSurface));
+  DrawPicture(EpisodeBackgroundSurface, BackgroundSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+  uint16_t enemyCounter = 0;
+  const int savedGold = GoldCount;
+  const int startX = PlayerStartX, startY = PlayerStartY;
+  for (int x = 0; x < GridColumns * CellSize; x += CellSize) {
+    for (int y = 0; y < GridRows * CellSize; y += CellSize) {
+      const int cell = CellAt(x, y);
+      if (HoleOpen && cell == HoleCell) continue;
+      if (CellCode(cell) >= 0 && CreateCellObject(CellCode(cell), x, y, enemyCounter)) continue;
+      DrawStageTile(BackgroundSurface, cell);
+    }
+  }
+  GoldCount = savedGold;
+  PlayerStartX = startX;
+  PlayerStartY = startY;
+  ObjectsEnabled = enabled;
+}

@@ -1,0 +1,20 @@
+// Classic NewGame: the curtain closes over the episode screen before the first stage. CurtainPending
+// is set before and again after CloseCurtain: the second setting lets the stage load open the curtain
+// over the new stage.
+#include "core/game_globals.h"
+#include "states/game_state_machine.h"
+#include "states/pause.h"
+#include "transitions/blocking_curtains.h"
+#include "transitions/curtain.h"
+
+void NewGame() {
+  ResetCurtain();  // the episode screen's stand-in curtain has done its part
+  CurtainPending = 1;
+  CloseCurtain();
+  CurtainPending = 1;
+  PauseLatch = false;
+  Paused = false;
+  Score = 0;
+  Lives = 5;
+  StartStage();
+}

@@ -1,0 +1,2 @@
+// Stands in for <SDL2/SDL.h> above the layer: that library is the layer's own, reached through its Windows headers.
+#error "<SDL2/SDL.h> belongs to the platform layer: include the layer's Windows headers instead"

@@ -1,0 +1,29 @@
+// The factories of displays and pictures; the back end is chosen here, once, from the remembered value.
+#include <new>
+
+#include "direct3d/display_d3d.h"
+#include "direct3d/graphic_d3d.h"
+#include "display/display.h"
+#include "files/app_folder.h"
+#include "opengl/display_gl.h"
+#include "opengl/graphic_gl.h"
+
+namespace {
+DisplayBackEnd lastBackEnd = 0;
+}
+
+void KDisplay::ResetView() { SetView(0, 0, 0, 1.0f, false); }
+
+KDisplay* CreateDisplay(DisplayBackEnd backEnd, bool depthBuffer) {
+  lastBackEnd = backEnd;
+  InitAppFolder();
+  if (backEnd != 0) return new (std::nothrow) KDisplayGL(depthBuffer);
+  return new (std::nothrow) KDisplayD3D(depthBuffer);
+}
+
+KGraphic* CreateGraphic() {
+  if (lastBackEnd != 0) return new (std::nothrow) KGraphicGL;
+  return new (std::nothrow) KGraphicD3D;
+}
+
+DisplayBackEnd LastDisplayBackEnd() { return lastBackEnd; }

@@ -1,0 +1,6 @@
+// ShowMessage: caption first, then the body text, as the game and the pictures call it.
+#include "display/message_box.h"
+
+#include <windows.h>
+
+void ShowMessage(const char* caption, const char* text) { MessageBoxA(GetForegroundWindow(), text, caption, MB_OK); }

@@ -1,0 +1,67 @@
+// The bomb: dropped on the player's cell, it burns through its fuse frames, then explodes and opens
+// a hole in the cell below unless that cell is bomb-proof or outside the grid.
+#include "bombs/bombs.h"
+
+#include "bombs/holes.h"
+#include "core/game_globals.h"
+#include "core/input_flags.h"
+#include "objects/object_list.h"
+#include "sound/sound_table.h"
+#include "stage/stage_grid.h"
+
+bool BombActive = false;
+
+namespace {
+constexpr int ExplosionHalfSize = 8;  // the 32-pixel explosion is centred on a 16-pixel cell
+
+// The cell below the bomb when it is inside the grid and can be opened; -1 otherwise. A bomb on the
+// bottom row has no cell below it and explodes as over a bomb-proof floor.
+int OpenableCellBelow(int column, int row) {
+  const int below = row + 1;
+  if (column < 0 || column >= GridColumns || below < 0 || below >= GridRows) return -1;
+  const int cell = column + below * GridColumns;
+  return IsBombProofCode(CellCode(cell)) ? -1 : cell;
+}
+
+void ExplodeBomb(GameObject* bomb) {
+  const int column = static_cast<int>(bomb->x) / CellSize;
+  int row = static_cast<int>(bomb->y) / CellSize;
+  const int cell = OpenableCellBelow(column, row);
+  if (cell >= 0) {
+    OpenHole(cell);
+    ++row;
+    // Show the hole at once: the background's square over the cell (an edition with a pre-drawn
+    // stage picture patches it here).
+    const int x = column * CellSize, y = row * CellSize;
+    DrawPicture(EpisodeBackgroundSurface, BackgroundSurface, x, y, x, y, CellSize, CellSize, false);
+  }
+  RemoveObject(bomb);
+  BombActive = false;
+  CreateObject(ObjExplosion, column * CellSize - ExplosionHalfSize, row * CellSize - ExplosionHalfSize);
+  PlayEffect(SfxExplosion, EffectsVolume);
+  StopEffect(SfxFuse);
+}
+}  // namespace
+
+bool IsBombProofCode(int code) { return code == 36 || code == 72 || code == 108; }
+
+void DropBomb(uint32_t flags) {
+  if (BombActive || !(flags & InputBomb)) return;
+  const GameObject* player = FindObject(ObjPlayer, 1);
+  if (!player) return;
+  PlayEffect(SfxFuse, EffectsVolume);
+  CreateObject(ObjBomb, static_cast<int>(player->x) / CellSize * CellSize,
+               static_cast<int>(player->y) / CellSize * CellSize);
+  BombActive = true;
+}
+
+void UpdateBombs() {
+  ObjectWalk walk;
+  while (GameObject* object = walk.Next()) {
+    if (object->type == ObjExplosion && object->frame >= ExplosionLastFrame) {
+      RemoveObject(object);
+    } else if (object->type == ObjBomb && object->frame >= BombLastFrame) {
+      ExplodeBomb(object);
+    }
+  }
+}

@@ -1,0 +1,15 @@
+// One frame of the hole, or of the bomb drop when no hole is open.
+#include "bombs/bombs.h"
+#include "bombs/holes.h"
+
+void UpdateHoleAndBombDrop(uint32_t flags) {
+  if (!HoleOpen) {
+    DropBomb(flags);
+  } else if (HoleTimer != 0.0f) {
+    RunOpenHole();
+  } else {
+    CloseHole();
+    ShowClosedHoleTile(HoleCell);
+    PushOutOfHole();
+  }
+}

@@ -1,8 +1,0 @@
-// ReportInternalError: the failure text is the box's caption, and its body reads "internal error".
-#include "message_box.h"
-#include "platform_ops.h"
-
-int ReportInternalError(const char* message) {
-  ShowMessage(message, "internal error");
-  return 0;
-}

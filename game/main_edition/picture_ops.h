@@ -1,8 +1,0 @@
-// The main edition's picture handles: each is a KGraphic of the display's back end, owned by the game.
-#pragma once
-
-#include "graphic.h"
-#include "platform_ops.h"
-
-inline KGraphic* GraphicOf(PictureHandle picture) { return reinterpret_cast<KGraphic*>(picture); }
-inline PictureHandle HandleOf(KGraphic* graphic) { return reinterpret_cast<PictureHandle>(graphic); }

@@ -1,0 +1,52 @@
+// Entry functions of the five menu screens: each replaces the screen picture and sets up the cursor.
+// Kept apart from the per-frame parts because an edition that composes screens once has its own.
+#include "core/game_globals.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_state.h"
+#include "objects/game_objects.h"
+
+namespace {
+
+void LoadScreenPicture(const char* name) {
+  DeletePicture(EpisodeBackgroundSurface);
+  EpisodeBackgroundSurface = LoadPicture(nullptr, name, ScreenWidth, ScreenHeight);
+}
+
+// A screen with the menu cursor: its picture, the objects freed, the cursor at (x, y) on item.
+void EnterCursorScreen(const char* picture, int x, int y, int item, int state) {
+  LoadScreenPicture(picture);
+  EnterLatch = false;
+  FreeAllObjects();
+  CreateObject(ObjMenuCursor, x, y);
+  MenuItem = item;
+  GameState = state;
+}
+
+}  // namespace
+
+void EnterMainMenu() {
+  ObjectsEnabled = true;
+  EnterCursorScreen("pres.bmp", 418, 258, 0, StateTitleMenu);
+  MenuDownLatch = MenuUpLatch = false;
+}
+
+void EnterHelp() {
+  LoadScreenPicture("help.bmp");
+  EnterLatch = false;
+  GameState = StateHelp;
+}
+
+void EnterOptions() { EnterCursorScreen("options.bmp", 290, 270, 0, StateOptions); }
+
+void EnterCredits() {
+  LoadScreenPicture("credit.bmp");
+  EnterLatch = false;
+  GameState = StateCredits;
+}
+
+void EnterEpisodeChoice() {
+  Stage = EpisodeChoiceStartStage();
+  const int row = EpisodeChoiceStartRow();
+  EnterCursorScreen("episode.bmp", 215 + StageBoxOffset(Stage), 247 + 35 * row, row, StateEpisodeChoice);
+  MenuDownLatch = MenuUpLatch = false;
+}

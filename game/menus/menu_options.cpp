@@ -1,0 +1,115 @@
+// The options screen's frame: help texts, difficulty, the two volumes, help and back.
+#include "core/game_globals.h"
+#include "core/input_flags.h"
+#include "drawing/sprite_regions.h"
+#include "files/held_conversion.h"
+#include "menus/menu_cursor.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_state.h"
+#include "objects/game_objects.h"
+#include "sound/sound_table.h"
+#include "transitions/curtain.h"
+
+namespace {
+
+enum OptionsItem { ItemHelpTexts, ItemDifficulty, ItemEffectsVolume, ItemMusicVolume, ItemHelp, ItemBack };
+constexpr int OptionsItemCount = 6;
+constexpr int VolumeStep = 5;
+constexpr int MaxVolume = 100;
+
+// 1 pixel at volume 0, 2.8 per volume step: the factor is a float widened to double, so every
+// multiple of 5 lands exactly on 14, 28, ..., 280. A volume out of 0..100 from the settings file draws
+// the bar at its end.
+int VolumeBarWidth(int volume) {
+  return 1 + TruncateWithin(volume * static_cast<double>(2.8f), 0, 280);
+}
+
+void DrawOptionSprites() {
+  DrawSpriteRegion(HelpTextsOn ? RegionHelpTextsOn : RegionHelpTextsOff, HelpTextsOn ? 327 : 442, 278,
+                   BackgroundSurface);
+  switch (Difficulty) {
+    case 0: DrawSpriteRegion(RegionDifficultyEasy, 327, 326, BackgroundSurface); break;
+    case 1: DrawSpriteRegion(RegionDifficultyNormal, 440, 326, BackgroundSurface); break;
+    case 2: DrawSpriteRegion(RegionDifficultyHard, 600, 326, BackgroundSurface); break;
+    default: break;
+  }
+  DrawSpriteRegionPart(RegionVolumeBar, 0, VolumeBarWidth(EffectsVolume), 328, 379, BackgroundSurface);
+  DrawSpriteRegionPart(RegionVolumeBar, 0, VolumeBarWidth(MusicVolume), 328, 428, BackgroundSurface);
+}
+
+void Click() { PlayEffect(SfxClick, EffectsVolume); }
+
+int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+// One volume step; the click sounds before the new volume is applied.
+void StepVolume(int& volume, int delta, void (*apply)(int)) {
+  Click();
+  volume = Clamp(volume + delta, 0, MaxVolume);
+  apply(volume);
+}
+
+// Left and Right on the four setting items, each on its own edge.
+void ChangeSetting(uint32_t flags) {
+  const bool right = KeyEdge((flags & InputRight) != 0, OptionsRightLatch);
+  const bool left = KeyEdge((flags & InputLeft) != 0, OptionsLeftLatch);
+  switch (MenuItem) {
+    case ItemHelpTexts:
+      if (right) {
+        Click();
+        HelpTextsOn = false;
+      }
+      if (left) {
+        Click();
+        HelpTextsOn = true;
+      }
+      break;
+    case ItemDifficulty:
+      if (left) {
+        Click();
+        Difficulty = Clamp(Difficulty - 1, 0, 2);
+      }
+      if (right) {
+        Click();
+        Difficulty = Clamp(Difficulty + 1, 0, 2);
+      }
+      break;
+    case ItemEffectsVolume:
+      if (right) StepVolume(EffectsVolume, VolumeStep, SetEffectsVolume);
+      if (left) StepVolume(EffectsVolume, -VolumeStep, SetEffectsVolume);
+      break;
+    case ItemMusicVolume:
+      if (right) StepVolume(MusicVolume, VolumeStep, SetMusicVolume);
+      if (left) StepVolume(MusicVolume, -VolumeStep, SetMusicVolume);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void UpdateOptionsScreen(uint32_t flags) {
+  DrawScreenPicture();
+  if (OptionsFramePicture == nullptr) OptionsFramePicture = LoadPicture(nullptr, "options_cadre.bmp", 346, 184);
+  DrawPicture(OptionsFramePicture, BackgroundSurface, 0, 0, 328, 274, 346, 184, false);
+  DrawOptionSprites();
+  AnimateObjects();
+  UpdateAndDrawObjects();
+  UpdateMenuCursor(OptionsItemCount, 50, 290, 270, flags);
+  BobMenuCursor(BobAxis::Y, OptionsCursorPhase);
+  if (MenuItem <= ItemMusicVolume) {
+    ChangeSetting(flags);
+  } else if ((flags & InputEnter) != 0) {
+    if (MenuItem == ItemHelp) {
+      Click();
+      EnterHelp();
+    } else {
+      EnterMainMenu();
+    }
+  }
+  if ((flags & InputEscape) != 0) {
+    EnterMainMenu();
+    return;
+  }
+  UpdateCurtain();
+}

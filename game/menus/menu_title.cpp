@@ -1,0 +1,38 @@
+// The title screen's frame: picture, title art, best scores and the four-item main menu.
+#include "core/game_globals.h"
+#include "drawing/sprite_regions.h"
+#include "menus/menu_cursor.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_state.h"
+#include "objects/game_objects.h"
+#include "scores/score_table.h"
+#include "transitions/curtain.h"
+
+void UpdateTitleMenu(uint32_t flags) {
+  FreeOptionsFrame();
+  DrawScreenPicture();
+  DrawSpriteRegion(RegionTitleArt, 455, 260);
+  DrawScoreTable(-1);
+  AnimateObjects();
+  UpdateAndDrawObjects();
+  BobMenuCursor(BobAxis::X, TitleCursorPhase);
+  switch (UpdateMenuCursor(4, 25, 418, 258, flags)) {
+    case 1:
+      TwoPlayerMode = false;
+      EnterEpisodeChoice();
+      break;
+    case 2:
+      TwoPlayerMode = true;
+      EnterEpisodeChoice();
+      break;
+    case 3:
+      EnterOptions();
+      break;
+    case 4:
+      EnterCredits();
+      break;
+    default:
+      break;
+  }
+  UpdateCurtain();
+}

@@ -1,0 +1,29 @@
+// The per-frame walk that moves and draws every object in list order.
+#include "objects/object_walk.h"
+
+#include "core/game_globals.h"
+#include "objects/object_motion.h"
+
+namespace {
+
+bool StageIsEnding() {
+  return GameState == StateStageCleared || GameState == StateStageOutro || GameState == StateEpisodeCleared;
+}
+
+}  // namespace
+
+void UpdateAndDrawObjects() {
+  ObjectWalk walk;
+  while (GameObject* object = walk.Next()) {
+    if (StageIsEnding() && object->type != ObjPlayer) continue;
+    if (GameState != StatePaused) {
+      ApplyGravity(object);
+      if (!ApplyVerticalMotion(object)) continue;
+    }
+    // The intro spiral shows the player until it has finished.
+    if (GameState == StateStageIntro && object->type == ObjPlayer && object->dir != DirAppearing) continue;
+    ClampToPlayfield(object->x, object->y);
+    DrawPicture(SpriteSurface, BackBufferSurface, object->srcX, object->srcY, static_cast<int>(object->x),
+                static_cast<int>(object->y), object->w, object->h, true);
+  }
+}

@@ -1,0 +1,16 @@
+// Waiting texts of the online score requests.
+#include "online/online_scores_waiting.h"
+
+#include "core/platform_ops.h"
+#include "drawing/font_text.h"
+
+void ShowFetchingScores() {
+  ClearFrameView();
+  DrawFontString(300, 450, "Wait while receiving latest online scores");
+  ShowFrame();
+}
+
+void ShowSubmittingScore() {
+  ClearFrameView();
+  DrawFontString(300, 450, "Wait while updating your score online");
+}

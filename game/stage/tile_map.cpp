@@ -1,0 +1,21 @@
+// The main edition's tile map, drawn in full every frame.
+#include "stage/tile_map.h"
+
+#include "bombs/holes.h"
+#include "core/game_globals.h"
+#include "stage/stage_grid.h"
+
+void DrawTileMap(int stage, PictureHandle tileSheet) {
+  if (tileSheet == nullptr || stage < 1) return;
+  DrawPicture(EpisodeBackgroundSurface, BackBufferSurface, 0, 0, 0, 0, ScreenWidth, ScreenHeight, false);
+  for (int x = 0; x < GridColumns * CellSize; x += CellSize) {
+    for (int y = 0; y < GridRows * CellSize; y += CellSize) {
+      int index = x / CellSize + (y / CellSize) * GridColumns;
+      int code = CellCode(index);
+      if (code <= 0) continue;
+      if (HoleTimer != 0.0f && index == HoleCell && code == 6) continue;
+      DrawPicture(tileSheet, BackBufferSurface, TileSourceX(code), TileSourceY(code), x, y, CellSize, CellSize,
+                  true);
+    }
+  }
+}

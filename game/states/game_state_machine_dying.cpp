@@ -1,0 +1,77 @@
+// The end of a life: the fall off the screen, then the same stage again, the name entry or game over.
+#include "core/game_globals.h"
+#include "core/input_flags.h"
+#include "drawing/hud.h"
+#include "drawing/sprite_regions.h"
+#include "drawing/tutorial_text.h"
+#include "objects/game_objects.h"
+#include "player/player_rules.h"
+#include "scores/name_entry.h"
+#include "scores/score_table.h"
+#include "stage/tile_map.h"
+#include "states/game_state_machine.h"
+#include "transitions/curtain.h"
+
+namespace {
+
+constexpr float GameOverMs = 4000.0f;
+
+// After the dying fall: the next life on the same stage, or the end of the game.
+void EndLife() {
+  if (Lives > 1) {
+    --Lives;
+    FreeAllObjects();
+    StartStage();
+    return;
+  }
+  Lives = 0;
+  if (ScoreBeatsLowestBest()) {
+    EnterNameEntry();
+  } else {
+    GameOverTimer = GameOverMs;
+    GameState = StateGameOver;
+  }
+}
+
+}  // namespace
+
+void RunPlayerDying(uint32_t flags) {
+  if (ApplyEscapeRule(flags)) return;
+  DrawTileMap(Stage, TileSheetSurface);
+  if (HelpTextsOn) DrawTutorialText();
+  DrawHud();
+  UpdateAndDrawObjects();
+  AnimateObjects();
+  DrawBanner(RegionDyingBanner);
+  UpdateDyingPlayer();
+  DyingTimer -= FrameTime;
+  if (DyingTimer >= 0.0f) {
+    UpdateCurtain();
+    return;
+  }
+  DyingTimer = 0.0f;
+  EndLife();
+  DrawHud();
+  UpdateAndDrawObjects();
+  AnimateObjects();
+  UpdateCurtain();
+}
+
+void RunGameOver(uint32_t flags) {
+  if ((flags & InputEscape) != 0) {
+    ReturnToTitle();
+    return;
+  }
+  DrawTileMap(Stage, TileSheetSurface);
+  GameOverTimer -= FrameTime;
+  if (GameOverTimer <= 0.0f) {
+    ReturnToTitle();
+    return;
+  }
+  if (HelpTextsOn) DrawTutorialText();
+  DrawHud();
+  UpdateAndDrawObjects();
+  AnimateObjects();
+  DrawBanner(RegionGameOverBanner);
+  UpdateCurtain();
+}

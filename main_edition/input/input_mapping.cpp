@@ -1,0 +1,92 @@
+// ReadInputFlags and its keyboard and joystick parts over KUserInput. Every bit but InputBomb is a held
+// state; the consumers find presses with latches of their own.
+#include "input/input_mapping.h"
+
+#include "core/game_globals.h"
+#include "core/input_flags.h"
+#include "core/key_edge.h"
+#include "core/platform_ops.h"
+#include "display/game_display.h"
+#include "input/user_input.h"
+
+uint32_t KeyboardFlags = 0;
+bool BombLatch = false;
+bool JoystickPresent = false;
+
+namespace {
+
+struct KeyBit {
+  KeyCode key;
+  uint32_t bit;
+};
+
+// In the order the keys are read.
+constexpr KeyBit HeldKeys[] = {
+    {22, InputBackspace}, {0, InputLeft},   {3, InputRight},  {2, InputDown},  {1, InputUp},
+    {27, InputP2Left},    {26, InputP2Right}, {40, InputPause}, {30, InputP2Up}, {46, InputP2Down},
+    {43, InputSkipKey},   {7, InputEnter},  {24, InputEscape},
+};
+
+constexpr KeyCode SpaceKey = 4, RightControlKey = 8, LeftControlKey = 9;
+constexpr int JoystickId = 0;
+constexpr int PauseButtonMask = 512;
+constexpr int FireButtonMasks[] = {1, 2, 4, 8};
+
+// Space is no bomb key in two-player mode: the first player bombs with Control.
+bool BombKeyDown() {
+  return (!TwoPlayerMode && KUserInput::IsKeyDown(SpaceKey)) || KUserInput::IsKeyDown(LeftControlKey) ||
+         KUserInput::IsKeyDown(RightControlKey);
+}
+
+}  // namespace
+
+bool InitializeDInput() {
+  KUserInput::Init(GameDisplay->GetHandle());
+  KUserInput::HidePointer();
+  MoveMouse(50, 50);
+  JoystickPresent = false;
+  if (KUserInput::JoystickCapture(JoystickId)) JoystickPresent = true;
+  return true;
+}
+
+uint32_t ReadKeyboardFlags() {
+  uint32_t flags = 0;
+  for (const KeyBit& held : HeldKeys) {
+    if (KUserInput::IsKeyDown(held.key)) flags |= held.bit;
+  }
+  if (KeyEdge(BombKeyDown(), BombLatch)) flags |= InputBomb;
+  KeyboardFlags = flags;
+  return flags;
+}
+
+uint32_t ReadJoystickFlags() {
+  if (!JoystickPresent) return 0;
+  uint32_t flags = 0;
+  if (KUserInput::JoystickLeft(JoystickId)) flags |= InputLeft;
+  if (KUserInput::JoystickRight(JoystickId)) flags |= InputRight;
+  if (KUserInput::JoystickUp(JoystickId)) flags |= InputUp;
+  if (KUserInput::JoystickDown(JoystickId)) flags |= InputDown;
+  if (KUserInput::JoystickButtons(JoystickId, PauseButtonMask)) flags |= InputPause;
+  for (int mask : FireButtonMasks) {
+    if (KUserInput::JoystickButtons(JoystickId, mask)) {
+      flags |= InputEnter | InputBomb;
+      break;
+    }
+  }
+  return flags;
+}
+
+uint32_t ReadInputFlags() { return ReadKeyboardFlags() | ReadJoystickFlags(); }
+
+void MoveMouse(int x, int y) { KUserInput::SetMousePosition(x, y); }
+
+void ReleaseInput() {
+  KUserInput::ShowPointer();
+  if (JoystickPresent) KUserInput::JoystickRelease(JoystickId);
+}
+
+void ResetInputMapping() {
+  KeyboardFlags = 0;
+  BombLatch = false;
+  JoystickPresent = false;
+}

@@ -1,0 +1,65 @@
+// The classic stage picture: composed once from the grid, object cells kept in the grid but not
+// drawn, and the hole patches and the re-render after a surface loss following the grid.
+#include <gtest/gtest.h>
+
+#include "bombs/holes.h"
+#include "core/game_globals.h"
+#include "display/classic_display_fixture.h"
+#include "display/surface_restore.h"
+#include "objects/game_objects.h"
+#include "stage/stage_grid.h"
+#include "stage/stage_prerender.h"
+#include "stage/tile_map.h"
+
+namespace {
+
+class StagePrerenderTest : public ClassicDisplayTest {
+ protected:
+  void SetUp() override {
+    ClassicDisplayTest::SetUp();
+    LoadEpisodePictures(1);
+    Stage = 1;
+    LoadAndDrawLevel(Stage, TileSheetSurface, BackgroundSurface);
+  }
+  static int FirstCellWithCode(int code) {
+    for (int cell = 0; cell < GridCells; ++cell) {
+      if (CellCode(cell) == code) return cell;
+    }
+    return -1;
+  }
+  // The centre of the cell in the stage picture, and what the tile sheet or the background holds there.
+  static uint32_t StagePixel(int cell) { return PixelAt(BackgroundSurface, X(cell) + 8, Y(cell) + 8); }
+  static uint32_t TilePixel(int code) { return PixelAt(TileSheetSurface, TileSourceX(code) + 8, TileSourceY(code) + 8); }
+  static uint32_t EpisodePixel(int cell) { return PixelAt(EpisodeBackgroundSurface, X(cell) + 8, Y(cell) + 8); }
+  static int X(int cell) { return cell % GridColumns * CellSize; }
+  static int Y(int cell) { return cell / GridColumns * CellSize; }
+};
+
+TEST_F(StagePrerenderTest, TilesAreDrawnOnceAndObjectCellsKeepTheirCodes) {
+  const int gold = FirstCellWithCode(4);
+  const int solid = FirstCellWithCode(6);
+  ASSERT_GE(gold, 0);
+  ASSERT_GE(solid, 0);
+  EXPECT_GT(GoldCount, 0);
+  EXPECT_NE(FindObject(ObjGold, 1), nullptr);
+  ASSERT_NE(TilePixel(6), EpisodePixel(solid)) << "the check needs a tile that differs from the background";
+  EXPECT_EQ(StagePixel(solid), TilePixel(6));
+  EXPECT_EQ(StagePixel(gold), EpisodePixel(gold));
+}
+
+TEST_F(StagePrerenderTest, HolePatchesAndTheReRenderFollowTheGrid) {
+  const int solid = FirstCellWithCode(6);
+  ASSERT_GE(solid, 0);
+  const int gold = GoldCount;
+  OpenHole(solid);
+  RenderStageFromGrid();
+  EXPECT_EQ(StagePixel(solid), EpisodePixel(solid)) << "an open hole shows the background";
+  EXPECT_EQ(GoldCount, gold);
+
+  HoleTimer = 0.0f;
+  UpdateHoleAndBombDrop(0);
+  EXPECT_FALSE(HoleOpen);
+  EXPECT_EQ(StagePixel(solid), TilePixel(6)) << "the closing hole draws its tile back";
+}
+
+}  // namespace

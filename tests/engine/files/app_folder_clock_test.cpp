@@ -1,0 +1,93 @@
+// The application folder and MakeAppPath, the engine clock's Resync, and the shared message entry.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "clock/engine_clock.h"
+#include "display/display.h"
+#include "display/engine_messages.h"
+#include "files/app_folder.h"
+
+TEST(AppFolder, IsTheProgramsFolderAndPathsJoinWithBackslashes) {
+  char module[MAX_PATH];
+  GetModuleFileNameA(nullptr, module, MAX_PATH);
+  std::string folder(module, std::strrchr(module, '\\'));
+  const char* path = MakeAppPath("mosk/timing.ini");  // sets the folder up on first use
+  EXPECT_EQ(std::string(path), folder + "\\mosk\\timing.ini");
+  EXPECT_EQ(std::string(GetAppFolder()), folder);
+  EXPECT_EQ(std::string(MakeAppPath("/data.dat")), folder + "\\data.dat");
+  EXPECT_EQ(std::string(MakeAppPath("\\data.dat")), folder + "\\data.dat");
+  EXPECT_STREQ(MakeAppPath("E:/x/y.tga"), "E:\\x\\y.tga");
+  const char* again = MakeAppPath("a");
+  EXPECT_EQ(again, path);  // one buffer, overwritten
+  EXPECT_EQ(std::strlen(MakeAppPath(std::string(300, 'n').c_str())), 259u);
+}
+
+TEST(EngineClock, ResyncLeavesOutTheTimeSinceTheLastReading) {
+  KClock::Init();
+  uint32_t start = KClock::GetGameTime();
+  EXPECT_LE(start, KClock::GetGameTime());
+  Sleep(200);
+  KClock::Resync();
+  uint32_t skipped = KClock::GetGameTime() - start;
+  EXPECT_LT(skipped, 50u);
+  Sleep(200);
+  uint32_t counted = KClock::GetGameTime() - start - skipped;
+  EXPECT_GE(counted, 190u);
+  EXPECT_LT(counted, 1000u);
+}
+
+namespace {
+
+int KeyCodeOf(int virtualKey) { return virtualKey == VK_LEFT ? 0 : 100; }
+short lastWheel = 0;
+void SetWheel(short delta) { lastWheel = delta; }
+EngineEventRecord lastRecord;
+bool Refuse(EngineEventRecord* r) {
+  lastRecord = *r;
+  return false;
+}
+
+}  // namespace
+
+TEST(EngineMessages, RecordsFollowTheMessageTable) {
+  EngineMessageContext context = {nullptr, nullptr, 12, -3, KeyCodeOf, SetWheel};
+  EngineEventRecord r;
+  FillEventRecord(context, WM_KEYDOWN, 0x87, MAKELPARAM(1, 0x5B), &r);
+  EXPECT_EQ(r.type, 6);
+  EXPECT_EQ(r.keyCode, 100);  // a key outside the table
+  EXPECT_EQ(r.keyByte, 0x5B);
+  FillEventRecord(context, WM_KEYUP, VK_LEFT, 0, &r);
+  EXPECT_EQ(r.type, 7);
+  EXPECT_EQ(r.keyCode, 0);
+  EXPECT_EQ(r.keyByte, VK_LEFT);
+  FillEventRecord(context, WM_MBUTTONDBLCLK, 0, 0, &r);
+  EXPECT_EQ(r.type, 0);
+  EXPECT_EQ(r.button, 0);
+  FillEventRecord(context, WM_RBUTTONDBLCLK, 0, 0, &r);
+  EXPECT_EQ(r.type, 8);
+  EXPECT_EQ(r.button, 2);
+  EXPECT_EQ(r.mouseY, -3);
+}
+
+TEST(EngineMessages, HandlerThatRefusesSwallowsTheMessage) {
+  EngineMessageContext context = {nullptr, Refuse, 0, 0, KeyCodeOf, SetWheel};
+  EXPECT_FALSE(PassMessageToProgram(context, nullptr, WM_CLOSE, 0, 0));
+  EXPECT_EQ(lastRecord.message, UINT(WM_CLOSE));
+  EXPECT_EQ(lastRecord.type, 0);
+  EXPECT_FALSE(PassMessageToProgram(context, nullptr, WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0));
+  EXPECT_EQ(lastWheel, -120);
+  EngineMessageContext open = {nullptr, nullptr, 0, 0, KeyCodeOf, SetWheel};
+  EXPECT_TRUE(PassMessageToProgram(open, nullptr, WM_CLOSE, 0, 0));
+}
+
+TEST(DisplayFactory, PicturesFollowTheLastDisplaysBackEnd) {
+  EXPECT_EQ(LastDisplayBackEnd(), 0);  // Direct3D pictures before any display
+  delete CreateDisplay(1, false);
+  EXPECT_EQ(LastDisplayBackEnd(), 1);
+  delete CreateDisplay(0, false);
+  EXPECT_EQ(LastDisplayBackEnd(), 0);
+}

@@ -1,0 +1,186 @@
+// The panel curtain's cycle (frame counts, the one closed frame, the drawn rows, a missing panel) and
+// the spiral ring around the player.
+#include <cmath>
+
+#include "core/game_globals.h"
+#include "objects/object_list.h"
+#include "sound/sound_table.h"
+#include "support/game_test.h"
+#include "transitions/curtain.h"
+#include "transitions/spiral.h"
+
+namespace {
+
+class CurtainTest : public GameTest {
+ protected:
+  // Runs UpdateCurtain until the phase differs from `phase`; returns the frames it took.
+  int FramesWhile(int phase) {
+    int frames = 0;
+    while (PanelCurtain.CurtainPhase == phase && frames < 10000) {
+      UpdateCurtain();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(CurtainTest, CycleCloses50FramesHoldsAndOpens38FramesWithOneClosedFrame) {
+  FrameTime = 16.0f;
+  StartCurtain();
+  EXPECT_EQ(platform.LivePictureNames(), (std::vector<std::string>{"panel1.bmp", "panel2.bmp"}));
+  EXPECT_EQ(platform.pictureLoads[0].width, 800);
+  EXPECT_EQ(platform.pictureLoads[0].height, 300);
+  EXPECT_FALSE(IsCurtainOpen());
+
+  EXPECT_EQ(FramesWhile(CurtainClosing), 50);
+  EXPECT_EQ(PanelCurtain.CurtainPosition, 300);
+  // 2000 ms at 16 ms a frame is 125 frames to reach 0, then one frame that starts the opening.
+  int closedFrames = 0, frames = 0;
+  while (PanelCurtain.CurtainPhase == CurtainHolding) {
+    UpdateCurtain();
+    ++frames;
+    EXPECT_FALSE(IsCurtainOpen());
+    if (IsCurtainClosed()) ++closedFrames;
+  }
+  EXPECT_EQ(frames, 126);
+  EXPECT_EQ(closedFrames, 1);
+  EXPECT_TRUE(IsCurtainClosed());
+  EXPECT_EQ(FramesWhile(CurtainOpening), 38);
+  EXPECT_FALSE(IsCurtainClosed());
+  EXPECT_TRUE(IsCurtainOpen());
+  EXPECT_EQ(platform.LivePictureNames().size(), 2u);
+
+  // The next update frees the panels and draws nothing; later ones do nothing.
+  const size_t drawsBefore = platform.draws.size();
+  UpdateCurtain();
+  UpdateCurtain();
+  EXPECT_TRUE(platform.LivePictureNames().empty());
+  EXPECT_EQ(platform.draws.size(), drawsBefore);
+  EXPECT_EQ(PanelCurtain.CurtainPhase, CurtainIdle);
+}
+
+TEST_F(CurtainTest, PanelsSlideInWithTheirInnerEdgesFirst) {
+  StartCurtain();
+  UpdateCurtain();
+  ASSERT_EQ(platform.draws.size(), 2u);
+  const DrawCall& top = platform.draws[0];
+  const DrawCall& bottom = platform.draws[1];
+  EXPECT_EQ(top.sourceName, "panel1.bmp");
+  EXPECT_EQ(std::make_tuple(top.sourceX, top.sourceY, top.destX, top.destY, top.width, top.height, top.keyed),
+            std::make_tuple(0, 294, 0, 0, 800, 6, false));
+  EXPECT_EQ(bottom.sourceName, "panel2.bmp");
+  EXPECT_EQ(std::make_tuple(bottom.sourceY, bottom.destY, bottom.height), std::make_tuple(0, 594, 6));
+}
+
+TEST_F(CurtainTest, AFrameLongerThanTheRestOfTheHoldEndsItAtZero) {
+  StartCurtain();
+  FramesWhile(CurtainClosing);
+  FrameTime = 1500.0f;
+  UpdateCurtain();
+  EXPECT_EQ(PanelCurtain.CurtainHoldTimer, 500.0f);
+  UpdateCurtain();
+  EXPECT_EQ(PanelCurtain.CurtainHoldTimer, 0.0f);
+  EXPECT_EQ(PanelCurtain.CurtainPhase, CurtainHolding);
+  UpdateCurtain();
+  EXPECT_TRUE(IsCurtainClosed());
+}
+
+TEST_F(CurtainTest, StartingAgainRestartsFromOpenWithoutReloading) {
+  StartCurtain();
+  for (int i = 0; i < 10; ++i) UpdateCurtain();
+  StartCurtain();
+  EXPECT_EQ(PanelCurtain.CurtainPosition, 0);
+  EXPECT_EQ(PanelCurtain.CurtainPhase, CurtainClosing);
+  EXPECT_EQ(platform.pictureLoads.size(), 2u);
+}
+
+TEST_F(CurtainTest, WithoutPanelsNothingMovesOrDraws) {
+  UpdateCurtain();  // before any start
+  EXPECT_TRUE(platform.draws.empty());
+  EXPECT_TRUE(IsCurtainOpen());
+
+  platform.FailPictureLoad("panel2.bmp");
+  StartCurtain();
+  for (int i = 0; i < 100; ++i) UpdateCurtain();
+  EXPECT_TRUE(platform.draws.empty());
+  EXPECT_EQ(PanelCurtain.CurtainPhase, CurtainClosing);
+  EXPECT_EQ(PanelCurtain.CurtainPosition, 0);
+  EXPECT_FALSE(IsCurtainOpen());
+}
+
+class SpiralTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    SpriteSurface = LoadPicture(nullptr, "sprites.bmp", 0, 0);
+    EffectsVolume = 100;
+  }
+  int Teleports() const {
+    int count = 0;
+    for (const SoundCall& s : platform.sounds) count += s.op == SoundOp::PlayEffect && s.id == SfxTeleport;
+    return count;
+  }
+  // The ring's sprite positions as the ring's formula gives them.
+  static std::vector<std::pair<int, int>> Ring(float t, float cx, float cy, float radius) {
+    std::vector<std::pair<int, int>> points;
+    const float first = t * 0.0015f;
+    for (float a = first; a < first + 6.28f; a += 0.45f)
+      points.push_back({static_cast<int>(cx + std::sin(a) * radius), static_cast<int>(cy + std::cos(a) * radius)});
+    return points;
+  }
+  std::vector<std::pair<int, int>> Drawn() const {
+    std::vector<std::pair<int, int>> points;
+    for (const DrawCall& d : platform.draws) {
+      EXPECT_EQ(std::make_tuple(d.sourceX, d.sourceY, d.width, d.height, d.keyed), std::make_tuple(1, 277, 16, 16, true));
+      points.push_back({d.destX, d.destY});
+    }
+    return points;
+  }
+};
+
+TEST_F(SpiralTest, NothingWithoutAPlayer) {
+  DrawSpiral(true);
+  DrawSpiral(false);
+  EXPECT_TRUE(platform.draws.empty());
+  EXPECT_TRUE(platform.sounds.empty());
+}
+
+TEST_F(SpiralTest, InwardsFliesFromTheCentreOntoThePlayerWhoThenAppearsOnce) {
+  GameObject* player = CreateObject(ObjPlayer, 100, 200);
+  IntroTimer = 2500.0f;
+  DrawSpiral(true);
+  EXPECT_EQ(Drawn(), Ring(2500.0f, 400.0f, 300.0f, 250.0f));
+  EXPECT_EQ(Drawn().size(), 14u);
+  platform.draws.clear();
+  IntroTimer = 1500.0f;  // halfway: p 0.5, radius 150
+  DrawSpiral(true);
+  EXPECT_EQ(Drawn(), Ring(1500.0f, 250.0f, 250.0f, 150.0f));
+  EXPECT_NE(player->dir, 9);
+  EXPECT_EQ(Teleports(), 0);
+  platform.draws.clear();
+  IntroTimer = 100.0f;  // past the player: radius at least 30
+  DrawSpiral(true);
+  DrawSpiral(true);
+  EXPECT_EQ(player->dir, 9);
+  EXPECT_EQ(Teleports(), 1);
+  const auto twice = Ring(100.0f, 100.0f, 200.0f, 30.0f);
+  EXPECT_EQ(Drawn().size(), 2 * twice.size());
+  EXPECT_TRUE(std::equal(twice.begin(), twice.end(), Drawn().begin()));
+}
+
+TEST_F(SpiralTest, OutwardsGrowsFromThePlayerAndSoundsWhileTheRadiusIsHeldAtThirty) {
+  CreateObject(ObjPlayer, 300, 100);
+  StageEndTimer = 2500.0f;
+  DrawSpiral(false);
+  EXPECT_EQ(Drawn(), Ring(2500.0f, 300.0f, 100.0f, 30.0f));
+  StageEndTimer = 2300.0f;
+  DrawSpiral(false);
+  EXPECT_EQ(Teleports(), 2);  // every frame of the first 300 ms
+  platform.draws.clear();
+  StageEndTimer = 1000.0f;
+  DrawSpiral(false);
+  EXPECT_EQ(Drawn(), Ring(1000.0f, 300.0f, 100.0f, 150.0f));
+  EXPECT_EQ(Teleports(), 2);
+}
+
+}  // namespace
