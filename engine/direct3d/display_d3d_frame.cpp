@@ -123,11 +123,8 @@ LRESULT CALLBACK KDisplayD3D::WindowProc(HWND window, UINT message, WPARAM wPara
       if (display) display->closeRequested = true;
       PostQuitMessage(0);
       return 0;
-    case WM_MOUSEWHEEL:
-      KUserInput::SetWheelDelta(short(HIWORD(wParam)));
-      return 0;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return FinishDisplayMessage(window, message, wParam, lParam);
   }
 }
 

@@ -17,6 +17,22 @@ struct DisplayModeInfo {
   int32_t frequency;
 };
 
+// EngineEventRecord::type, by the message the record was made from; 0 for any other message.
+enum EngineEventType : int32_t {
+  EventMouseMove = 1,
+  EventButtonUp = 2,
+  EventButtonDown = 3,
+  EventChar = 5,
+  EventKeyDown = 6,
+  EventKeyUp = 7,
+  EventDoubleClick = 8,
+  EventWheel = 11,
+  EventContextMenu = 12,
+};
+
+// EngineEventRecord::button of the button events.
+enum EngineMouseButton : int32_t { MouseButtonLeft = 1, MouseButtonRight = 2, MouseButtonMiddle = 3 };
+
 // What both window procedures hand to the program's event handler; fields an event does not fill are zero.
 struct EngineEventRecord {
   int32_t type;
@@ -35,8 +51,8 @@ typedef bool (*MessageFilter)(HWND window, UINT message, WPARAM wParam, LPARAM l
 typedef bool (*EventHandler)(EngineEventRecord* record);
 typedef bool (*DisplayModeCallback)(DisplayModeInfo* mode);
 
-// 1 (any value but 0) selects OpenGL, 0 Direct3D.
-typedef int32_t DisplayBackEnd;
+// The display back ends CreateDisplay chooses between.
+enum DisplayBackEnd : int32_t { Direct3DBackEnd = 0, OpenGLBackEnd = 1 };
 
 class KDisplay : public KObject {
  public:

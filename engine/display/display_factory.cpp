@@ -9,7 +9,7 @@
 #include "opengl/graphic_gl.h"
 
 namespace {
-DisplayBackEnd lastBackEnd = 0;
+DisplayBackEnd lastBackEnd = Direct3DBackEnd;
 }
 
 void KDisplay::ResetView() { SetView(0, 0, 0, 1.0f, false); }
@@ -17,12 +17,12 @@ void KDisplay::ResetView() { SetView(0, 0, 0, 1.0f, false); }
 KDisplay* CreateDisplay(DisplayBackEnd backEnd, bool depthBuffer) {
   lastBackEnd = backEnd;
   InitAppFolder();
-  if (backEnd != 0) return new (std::nothrow) KDisplayGL(depthBuffer);
+  if (backEnd != Direct3DBackEnd) return new (std::nothrow) KDisplayGL(depthBuffer);
   return new (std::nothrow) KDisplayD3D(depthBuffer);
 }
 
 KGraphic* CreateGraphic() {
-  if (lastBackEnd != 0) return new (std::nothrow) KGraphicGL;
+  if (lastBackEnd != Direct3DBackEnd) return new (std::nothrow) KGraphicGL;
   return new (std::nothrow) KGraphicD3D;
 }
 

@@ -63,6 +63,14 @@ bool PassToProgram(MessageFilter filter, EventHandler handler, HWND window, UINT
   return PassMessageToProgram(context, window, message, wParam, lParam);
 }
 
+LRESULT FinishDisplayMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSEWHEEL) {
+    KUserInput::SetWheelDelta(short(HIWORD(wParam)));
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
 void DispatchOneMessage() {
   MSG msg;
   if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

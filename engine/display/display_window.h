@@ -1,5 +1,6 @@
 // The window side that the OpenGL and Direct3D displays share: their styles, the class registration, a
-// window centred on the screen, the moves between windowed and full screen, and the procedure's entry.
+// window centred on the screen, the moves between windowed and full screen, and the procedure's entry
+// and end.
 #pragma once
 #include <windows.h>
 
@@ -25,5 +26,8 @@ void MoveToFullScreenStyle(HWND window, int width, int height);
 // when either swallowed it.
 bool PassToProgram(MessageFilter filter, EventHandler handler, HWND window, UINT message, WPARAM wParam,
                    LPARAM lParam);
+// The end of every display window procedure, for the messages its back end leaves: the wheel's delta
+// goes to the input module, anything else to the default procedure.
+LRESULT FinishDisplayMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Takes at most one message from the queue and dispatches it: the displays handle one message a frame.
 void DispatchOneMessage();

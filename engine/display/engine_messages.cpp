@@ -1,56 +1,58 @@
 // The shared message entry of the display window procedures.
 #include "display/engine_messages.h"
 
-namespace {
-const int32_t kNoKey = 100;
-}
+#include "input/key_codes.h"
 
 void FillEventRecord(const EngineMessageContext& context, UINT message, WPARAM wParam, LPARAM lParam,
                      EngineEventRecord* r) {
   *r = EngineEventRecord();
-  r->keyCode = kNoKey;
+  r->keyCode = KeyNone;
   r->message = message;
   r->lParam = int32_t(lParam);
   r->mouseX = int32_t(int16_t(context.mouseX));
   r->mouseY = int32_t(int16_t(context.mouseY));
   switch (message) {
     case WM_MOUSEMOVE:
-      r->type = 1;
+      r->type = EventMouseMove;
       break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      r->type = 3;
-      r->button = message == WM_LBUTTONDOWN ? 1 : message == WM_RBUTTONDOWN ? 2 : 3;
+      r->type = EventButtonDown;
+      r->button = message == WM_LBUTTONDOWN   ? MouseButtonLeft
+                  : message == WM_RBUTTONDOWN ? MouseButtonRight
+                                              : MouseButtonMiddle;
       break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-      r->type = 2;
-      r->button = message == WM_LBUTTONUP ? 1 : message == WM_RBUTTONUP ? 2 : 3;
+      r->type = EventButtonUp;
+      r->button = message == WM_LBUTTONUP   ? MouseButtonLeft
+                  : message == WM_RBUTTONUP ? MouseButtonRight
+                                            : MouseButtonMiddle;
       break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
-      r->type = 8;
-      r->button = message == WM_LBUTTONDBLCLK ? 1 : 2;
+      r->type = EventDoubleClick;
+      r->button = message == WM_LBUTTONDBLCLK ? MouseButtonLeft : MouseButtonRight;
       break;
     case WM_CHAR:
-      r->type = 5;
+      r->type = EventChar;
       r->keyByte = uint8_t(wParam & 0xFF);
       break;
     case WM_KEYDOWN:
     case WM_KEYUP:
-      r->type = message == WM_KEYDOWN ? 6 : 7;
+      r->type = message == WM_KEYDOWN ? EventKeyDown : EventKeyUp;
       r->virtualKey = int32_t(wParam);
-      r->keyCode = context.keyCodeOf ? context.keyCodeOf(int(wParam)) : kNoKey;
+      r->keyCode = context.keyCodeOf ? context.keyCodeOf(int(wParam)) : KeyNone;
       r->keyByte = message == WM_KEYDOWN ? uint8_t((lParam >> 16) & 0xFF) : uint8_t(wParam & 0xFF);
       break;
     case WM_MOUSEWHEEL:
-      r->type = 11;
+      r->type = EventWheel;
       r->wheelDelta = int16_t(HIWORD(wParam));
       break;
     case WM_CONTEXTMENU:
-      r->type = 12;
+      r->type = EventContextMenu;
       break;
     default:
       break;

@@ -11,7 +11,7 @@ struct EngineMessageContext {
   EventHandler handler;
   int mouseX;                          // cursor in client pixels of the input module's window
   int mouseY;
-  int (*keyCodeOf)(int virtualKey);    // engine key code, 100 when none
+  int (*keyCodeOf)(int virtualKey);    // engine key code, KeyNone when none
   void (*setWheelDelta)(short delta);  // receives the wheel delta when the handler sees a wheel event
 };
 

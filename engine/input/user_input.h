@@ -4,10 +4,8 @@
 #include <stdint.h>
 #include <windows.h>
 
-// Engine key codes: indices into KEYCODE_TABLE; 100 means no key.
-typedef int KeyCode;
-constexpr KeyCode KeyNone = 100;
-constexpr int KeyCodeCount = 101;
+#include "input/key_codes.h"
+
 
 struct KeyCodeEntry {
   int32_t code;

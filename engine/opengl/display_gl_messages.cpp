@@ -1,7 +1,6 @@
 // KDisplayGL window procedure and message pumping: close requests, painting while in the background,
-// the display mode on activation changes, the wheel, and the screenshot keys.
+// the display mode on activation changes, and the screenshot keys.
 #include "display/display_window.h"
-#include "input/user_input.h"
 #include "opengl/display_gl.h"
 #include "pictures/screenshot_keys.h"
 
@@ -40,11 +39,8 @@ LRESULT CALLBACK KDisplayGL::WindowProc(HWND window, UINT message, WPARAM wParam
         }
       }
       return 0;
-    case WM_MOUSEWHEEL:
-      KUserInput::SetWheelDelta(short(HIWORD(wParam)));
-      return 0;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return FinishDisplayMessage(window, message, wParam, lParam);
   }
 }
 

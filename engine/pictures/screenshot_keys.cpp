@@ -6,17 +6,13 @@
 #include "files/app_folder.h"
 #include "input/user_input.h"
 
-namespace {
-constexpr KeyCode LeftShiftKey = 5, F12Key = 21, PrintScreenKey = 97;
-}
-
 void TakeScreenshotOnKeys(KDisplay& display, int& counter, bool f12Too) {
-  if (!KUserInput::IsKeyDown(LeftShiftKey)) return;
-  if (!KUserInput::IsKeyDown(PrintScreenKey) && !(f12Too && KUserInput::IsKeyDown(F12Key))) return;
+  if (!KUserInput::IsKeyDown(KeyLeftShift)) return;
+  if (!KUserInput::IsKeyDown(KeyPrintScreen) && !(f12Too && KUserInput::IsKeyDown(KeyF12))) return;
   static char name[260];
   ++counter;
   std::snprintf(name, sizeof name, "screenshot%d.tga", counter);
   display.SaveScreenImage(MakeAppPath(name), 2, 0, 0);
-  KUserInput::WaitKeyRelease(PrintScreenKey);
-  KUserInput::WaitKeyRelease(LeftShiftKey);
+  KUserInput::WaitKeyRelease(KeyPrintScreen);
+  KUserInput::WaitKeyRelease(KeyLeftShift);
 }

@@ -3,6 +3,7 @@
 #include "enemies/enemies.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/game_globals.h"
 #include "objects/object_list.h"
@@ -29,14 +30,21 @@ float ComputerEnemyStep(const GameObject* enemy) {
 }
 }  // namespace
 
-void TouchSpringsAndBombs(GameObject* enemy) {
-  for (GameObject* object = ObjectList; object; object = object->next) {
-    if (object->type == ObjSpring && ObjectsTouch(enemy, object)) {
+void GatherSpringsAndBombs(std::vector<GameObject*>* found) {
+  found->clear();
+  for (GameObject* object = ObjectList; object; object = object->next)
+    if (object->type == ObjSpring || object->type == ObjBomb) found->push_back(object);
+}
+
+void TouchSpringsAndBombs(GameObject* enemy, const std::vector<GameObject*>& springsAndBombs) {
+  for (GameObject* object : springsAndBombs) {
+    if (!ObjectsTouch(enemy, object)) continue;
+    if (object->type == ObjSpring) {
       PlayEffect(SfxEnemyBounce, EffectsVolume);
       BounceObject(enemy);
       object->frame = 1;
       object->triggered = true;
-    } else if (object->type == ObjBomb && ObjectsTouch(enemy, object)) {
+    } else {
       object->frame = BombSetOffFrame;
     }
   }
@@ -79,11 +87,15 @@ void UpdateEnemies(uint32_t flags) {
   const GameObject* player = FindObject(ObjPlayer, 1);
   if (!player) return;
   GameObject* secondPlayer = SecondPlayerEnemy();
+  // Nothing an enemy does here adds or removes objects, so one walk finds what every enemy may touch,
+  // and the frame stays linear in the number of objects.
+  static std::vector<GameObject*> springsAndBombs;
+  GatherSpringsAndBombs(&springsAndBombs);
   for (int type : {ObjFastEnemy, ObjSlowEnemy}) {
     for (GameObject* enemy = ObjectList; enemy; enemy = enemy->next) {
       if (enemy->type != type) continue;
       if (enemy == secondPlayer) SteerSecondPlayerEnemy(enemy, flags);
-      TouchSpringsAndBombs(enemy);
+      TouchSpringsAndBombs(enemy, springsAndBombs);
       if (enemy != secondPlayer) MoveComputerEnemy(enemy, player);
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct GameObject;
 
@@ -35,7 +36,10 @@ void UpdateEnemies(uint32_t flags);
 // side step faces the way it went (the rope rows on a rope). False when the move cannot be made.
 bool StepEnemy(GameObject* enemy, EnemyMove move, float step);
 
+// The springs and bombs on the stage, in list order, which TouchSpringsAndBombs tests each enemy against.
+void GatherSpringsAndBombs(std::vector<GameObject*>* found);
+
 // The parts of UpdateEnemies for one enemy.
 void SteerSecondPlayerEnemy(GameObject* enemy, uint32_t flags);
-void TouchSpringsAndBombs(GameObject* enemy);
+void TouchSpringsAndBombs(GameObject* enemy, const std::vector<GameObject*>& springsAndBombs);
 void MoveComputerEnemy(GameObject* enemy, const GameObject* player);

@@ -8,8 +8,6 @@ KDisplay* GameDisplay = nullptr;
 
 namespace {
 
-constexpr DisplayBackEnd OpenGLBackEnd = 1;
-constexpr DisplayBackEnd Direct3DBackEnd = 0;
 constexpr int16_t DisplayDepth = 32;
 constexpr int FrameRateCap = 60;
 const char WindowTitle[] = "Trevolian 2";

@@ -22,20 +22,23 @@ struct KeyBit {
 
 // In the order the keys are read.
 constexpr KeyBit HeldKeys[] = {
-    {22, InputBackspace}, {0, InputLeft},   {3, InputRight},  {2, InputDown},  {1, InputUp},
-    {27, InputP2Left},    {26, InputP2Right}, {40, InputPause}, {30, InputP2Up}, {46, InputP2Down},
-    {43, InputSkipKey},   {7, InputEnter},  {24, InputEscape},
+    {KeyBackspace, InputBackspace}, {KeyLeft, InputLeft},
+    {KeyRight, InputRight},         {KeyDown, InputDown},
+    {KeyUp, InputUp},               {LetterKey('C'), InputP2Left},
+    {LetterKey('B'), InputP2Right}, {LetterKey('P'), InputPause},
+    {LetterKey('F'), InputP2Up},    {LetterKey('V'), InputP2Down},
+    {LetterKey('S'), InputSkipKey}, {KeyReturn, InputEnter},
+    {KeyEscape, InputEscape},
 };
 
-constexpr KeyCode SpaceKey = 4, RightControlKey = 8, LeftControlKey = 9;
 constexpr int JoystickId = 0;
 constexpr int PauseButtonMask = 512;
 constexpr int FireButtonMasks[] = {1, 2, 4, 8};
 
 // Space is no bomb key in two-player mode: the first player bombs with Control.
 bool BombKeyDown() {
-  return (!TwoPlayerMode && KUserInput::IsKeyDown(SpaceKey)) || KUserInput::IsKeyDown(LeftControlKey) ||
-         KUserInput::IsKeyDown(RightControlKey);
+  return (!TwoPlayerMode && KUserInput::IsKeyDown(KeySpace)) || KUserInput::IsKeyDown(KeyLeftControl) ||
+         KUserInput::IsKeyDown(KeyRightControl);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void Render(Music& m, int frames) {
   std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
   for (int done = 0; done < frames;) {
     int n = std::min(frames - done, kRingFrames - m.writePos);
-    memcpy(m.voice.data.data() + size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
+    memcpy(m.voice.data->data() + size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
     done += n;
     m.writePos = (m.writePos + n) % kRingFrames;
   }
@@ -139,7 +139,7 @@ HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length,
   f.nBlockAlign = 4;
   f.nSamplesPerSec = DWORD(platform::SoundMixer::Instance().DeviceRate());
   f.nAvgBytesPerSec = f.nSamplesPerSec * 4;
-  music->voice.data.assign(size_t(bass::kRingFrames) * 4, 0);
+  music->voice.data->assign(size_t(bass::kRingFrames) * 4, 0);
   music->voice.looping = true;
   DWORD handle = bass::NextHandle(bass::HandleKind::Music);
   std::lock_guard<std::mutex> guard(bass::musicMutex);

@@ -15,14 +15,14 @@ HSAMPLE BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD lengt
   std::vector<uint8_t> bytes;
   if (!bass::ReadSource(memory, file, offset, length, &bytes)) return 0;
   bass::Sample sample;
-  std::vector<uint8_t> pcm;
-  if (!bass::ReadWav(bytes.data(), bytes.size(), &sample.format, &pcm)) return 0;
+  auto pcm = std::make_shared<std::vector<uint8_t>>();
+  if (!bass::ReadWav(bytes.data(), bytes.size(), &sample.format, pcm.get())) return 0;
   sample.flags = flags;
   platform::SoundMixer& mixer = platform::SoundMixer::Instance();
   std::lock_guard<std::mutex> lock(mixer.Mutex());
   for (DWORD i = 0; i < max; ++i) {
     auto voice = std::make_unique<platform::MixVoice>();
-    voice->data = pcm;
+    voice->data = pcm;  // one decoded copy for every voice
     voice->format = sample.format;
     mixer.Add(voice.get());
     sample.voices.push_back(std::move(voice));

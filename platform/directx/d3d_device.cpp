@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "directx/d3d_rasterizer.h"
@@ -23,19 +24,27 @@ D3DMATRIX Identity() {
   return m;
 }
 
+// Row by row, four columns at a time; each element is summed in the order 0 + a0 b0 + a1 b1 + a2 b2 + a3 b3.
 D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
+  typedef float Row __attribute__((vector_size(16)));
   const float* x = &a._11;
-  const float* y = &b._11;
+  Row y[4];
+  std::memcpy(y, &b._11, sizeof y);
   D3DMATRIX out;
-  float* o = &out._11;
   for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += x[4 * r + k] * y[4 * k + c];
-      o[4 * r + c] = sum;
-    }
+    Row sum = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) sum += x[4 * r + k] * y[k];
+    std::memcpy(&out._11 + 4 * r, &sum, sizeof sum);
   }
   return out;
+}
+
+// std::nearbyint without its cost: adding and taking away 1.5 * 2^23 leaves a float of magnitude below 2^22
+// rounded to a whole number in the current rounding mode, as nearbyint does, sign of zero included.
+float RoundToWhole(float v) {
+  if (!(std::fabs(v) < 4194304.0f)) return std::nearbyint(v);
+  const float shifted = v + 12582912.0f;
+  return std::copysign(shifted - 12582912.0f, v);
 }
 
 class Device7 final : public platform::ComObject<Device7, IDirect3DDevice7> {
@@ -123,14 +132,28 @@ class Device7 final : public platform::ComObject<Device7, IDirect3DDevice7> {
   std::array<DWORD, 256> renderStates;
   std::array<DWORD, 32> stageStates;
   D3DMATRIX world, view, projection, combined;
+  // The world before the last one with its product, while view and projection stay: the pictures put their
+  // world back after every draw.
+  D3DMATRIX previousWorld, previousCombined;
+  bool previousValid = false;
 };
 
 HRESULT Device7::SetTransform(D3DTRANSFORMSTATETYPE state, LPD3DMATRIX matrix) {
   if (!matrix) return DDERR_INVALIDPARAMS;
   switch (state) {
-    case D3DTRANSFORMSTATE_WORLD: world = *matrix; break;
-    case D3DTRANSFORMSTATE_VIEW: view = *matrix; break;
-    case D3DTRANSFORMSTATE_PROJECTION: projection = *matrix; break;
+    case D3DTRANSFORMSTATE_WORLD:
+      if (previousValid && std::memcmp(matrix, &previousWorld, sizeof previousWorld) == 0) {
+        std::swap(world, previousWorld);
+        std::swap(combined, previousCombined);
+        return DD_OK;
+      }
+      previousWorld = world;
+      previousCombined = combined;
+      previousValid = true;
+      world = *matrix;
+      break;
+    case D3DTRANSFORMSTATE_VIEW: view = *matrix; previousValid = false; break;
+    case D3DTRANSFORMSTATE_PROJECTION: projection = *matrix; previousValid = false; break;
     default: return DDERR_INVALIDPARAMS;
   }
   combined = Multiply(Multiply(world, view), projection);
@@ -217,20 +240,21 @@ RasterState Device7::CurrentRasterState() {
 }
 
 ScreenVertex Device7::Transform(const D3DLVERTEX& v) const {
-  const D3DMATRIX& m = combined;
-  const float x = v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41;
-  const float y = v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42;
-  const float z = v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43;
-  float w = v.x * m._14 + v.y * m._24 + v.z * m._34 + m._44;
-  if (w == 0) w = 1;
+  // x, y, z and w at once, each summed as v.x m1 + v.y m2 + v.z m3 + m4.
+  typedef float Row __attribute__((vector_size(16)));
+  Row m[4];
+  std::memcpy(m, &combined._11, sizeof m);
+  Row position = v.x * m[0] + v.y * m[1] + v.z * m[2] + m[3];
+  const float w = position[3];
+  if (w != 0 && w != 1) position /= w;  // x / 1 is x: the orthographic views skip the division
   ScreenVertex out;
-  out.x = float(viewport.dwX) + (x / w + 1.0f) * 0.5f * float(viewport.dwWidth);
-  out.y = float(viewport.dwY) + (1.0f - y / w) * 0.5f * float(viewport.dwHeight);
-  out.z = viewport.dvMinZ + (z / w) * (viewport.dvMaxZ - viewport.dvMinZ);
+  out.x = float(viewport.dwX) + (position[0] + 1.0f) * 0.5f * float(viewport.dwWidth);
+  out.y = float(viewport.dwY) + (1.0f - position[1]) * 0.5f * float(viewport.dwHeight);
+  out.z = viewport.dvMinZ + position[2] * (viewport.dvMaxZ - viewport.dvMinZ);
   // Positions snap to a 1/256-pixel grid, as hardware keeps a few bits of sub-pixel precision: float noise
   // from the projection must not push an edge across a pixel centre.
-  out.x = std::nearbyint(out.x * 256.0f) / 256.0f;
-  out.y = std::nearbyint(out.y * 256.0f) / 256.0f;
+  out.x = RoundToWhole(out.x * 256.0f) / 256.0f;
+  out.y = RoundToWhole(out.y * 256.0f) / 256.0f;
   out.colour = v.color;
   out.u = v.tu;
   out.v = v.tv;
@@ -262,6 +286,11 @@ HRESULT Device7::DrawPrimitive(D3DPRIMITIVETYPE type, DWORD vertexFormat, LPVOID
     case D3DPT_TRIANGLESTRIP:
     case D3DPT_TRIANGLEFAN: {
       if (count < 3) return DD_OK;
+      if (type == D3DPT_TRIANGLESTRIP && count == 4) {  // the pictures' quads
+        const ScreenVertex quad[4] = {at(0), at(1), at(2), at(3)};
+        DrawStripQuad(state, quad);
+        return DD_OK;
+      }
       screen[0] = at(0);
       screen[1] = at(1);
       for (DWORD i = 2; i < count; ++i) {

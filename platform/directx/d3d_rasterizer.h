@@ -34,6 +34,8 @@ struct RasterState {
 };
 
 void DrawTriangle(const RasterState& state, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c);
+// The two triangles of a four-vertex strip, v[0] v[1] v[2] and v[1] v[2] v[3].
+void DrawStripQuad(const RasterState& state, const ScreenVertex* v);
 void DrawLine(const RasterState& state, const ScreenVertex& a, const ScreenVertex& b);
 void DrawPoint(const RasterState& state, const ScreenVertex& a);
 

@@ -2,6 +2,10 @@
 // nearest-neighbour stretching, and clipping to a clipper's window.
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 
 #include "directx/ddraw_clipper.h"
@@ -27,18 +31,46 @@ void Fill(const PixelView& v, const RECT& r, uint32_t value) {
   }
 }
 
+// The 16-bit keyed copy of the classic's frames, eight pixels at a time where SSE2 is: a lane keeps the
+// target's pixel when the source value lies in [low, low + span]. Returns how many pixels it copied.
+int CopyKeyedRow16Wide(const uint16_t* s, uint16_t* d, int n, uint32_t low, uint32_t span) {
+  int x = 0;
+#if defined(__SSE2__)
+  if (low > 0xFFFF) return 0;  // no 16-bit value is keyed; the plain loop copies them all
+  // In 16 bits a value below low wraps past the top of the range, so one saturating compare decides.
+  const __m128i low16 = _mm_set1_epi16(int16_t(low));
+  const __m128i span16 = _mm_set1_epi16(int16_t(std::min<uint32_t>(span, 0xFFFF - low)));
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 8 <= n; x += 8) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    const __m128i keyed = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(source, low16), span16), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                     _mm_or_si128(_mm_and_si128(keyed, target), _mm_andnot_si128(keyed, source)));
+  }
+#else
+  (void)s, (void)d, (void)n, (void)low, (void)span;
+#endif
+  return x;
+}
+
 // Copies one row of n pixels of the same format; keyed pixels (raw value in [low, high]) are skipped.
+// An empty range (low above high) keys nothing.
 template <typename Pixel>
 void CopyRow(const uint8_t* from, uint8_t* to, int n, const DDCOLORKEY* key) {
   const Pixel* s = reinterpret_cast<const Pixel*>(from);
   Pixel* d = reinterpret_cast<Pixel*>(to);
-  if (!key) {
+  if (!key || key->dwColorSpaceLowValue > key->dwColorSpaceHighValue) {
     memmove(d, s, size_t(n) * sizeof(Pixel));
     return;
   }
-  for (int x = 0; x < n; ++x) {
-    uint32_t v = s[x];
-    if (v < key->dwColorSpaceLowValue || v > key->dwColorSpaceHighValue) d[x] = s[x];
+  // One unsigned compare tells a value inside [low, high] from one outside it.
+  const uint32_t low = key->dwColorSpaceLowValue, span = key->dwColorSpaceHighValue - low;
+  int x = 0;
+  if constexpr (sizeof(Pixel) == 2) x = CopyKeyedRow16Wide(s, d, n, low, span);
+  for (; x < n; ++x) {
+    const Pixel v = s[x];
+    if (uint32_t(v) - low > span) d[x] = v;
   }
 }
 

@@ -50,7 +50,7 @@ HRESULT SoundBuffer::Create(LPCDSBUFFERDESC desc, LPDIRECTSOUNDBUFFER* result) {
   if (!IsMixableFormat(format)) return DSERR_BADFORMAT;
   SoundBuffer* buffer = new SoundBuffer(desc->dwFlags, false);
   buffer->voice.format = format;
-  buffer->voice.data.assign(desc->dwBufferBytes, format.wBitsPerSample == 8 ? 0x80 : 0);
+  buffer->voice.data->assign(desc->dwBufferBytes, format.wBitsPerSample == 8 ? 0x80 : 0);
   {
     std::lock_guard<std::mutex> lock(MixLock());
     SoundMixer::Instance().Add(&buffer->voice);
@@ -76,7 +76,7 @@ HRESULT SoundBuffer::QueryInterface(REFIID iid, LPVOID* object) {
 }
 
 DWORD SoundBuffer::WriteCursor() const {
-  DWORD size = DWORD(voice.data.size());
+  DWORD size = DWORD(voice.data->size());
   // The lead is one mixing period, about 23 ms of this buffer's data.
   DWORD lead = voice.playing ? (voice.format.nAvgBytesPerSec / 43 / voice.format.nBlockAlign + 1) *
                                    voice.format.nBlockAlign
@@ -149,7 +149,7 @@ HRESULT SoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* part1, LPDWORD byte
   if (voice.lost) return DSERR_BUFFERLOST;
   if (locked) return DSERR_INVALIDCALL;
   if (TakeInjectedLockFailure()) return DSERR_BUFFERLOST;
-  DWORD size = DWORD(voice.data.size());
+  DWORD size = DWORD(voice.data->size());
   if (lockFlags & DSBLOCK_FROMWRITECURSOR) offset = WriteCursor();
   if (lockFlags & DSBLOCK_ENTIREBUFFER) bytes = size;
   if (offset >= size || bytes == 0 || bytes > size) return DSERR_INVALIDPARAM;
@@ -157,8 +157,8 @@ HRESULT SoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* part1, LPDWORD byte
   DWORD second = bytes - first;
   if (second > 0 && (!part2 || !bytes2)) return DSERR_INVALIDPARAM;
   lockCopy.resize(bytes);
-  std::memcpy(lockCopy.data(), voice.data.data() + offset, first);
-  if (second) std::memcpy(lockCopy.data() + first, voice.data.data(), second);
+  std::memcpy(lockCopy.data(), voice.data->data() + offset, first);
+  if (second) std::memcpy(lockCopy.data() + first, voice.data->data(), second);
   locked = true;
   lockOffset = offset;
   lockBytes1 = first;
@@ -176,11 +176,13 @@ HRESULT SoundBuffer::Unlock(LPVOID part1, DWORD bytes1, LPVOID part2, DWORD byte
   if (!locked || part1 != lockCopy.data()) return DSERR_INVALIDPARAM;
   // Only the bytes the caller says it wrote are written back, never more than it was given.
   DWORD first = std::min(bytes1, lockBytes1);
-  std::memcpy(voice.data.data() + lockOffset, lockCopy.data(), first);
+  std::memcpy(voice.data->data() + lockOffset, lockCopy.data(), first);
   if (part2 == lockCopy.data() + lockBytes1) {
     DWORD second = std::min<DWORD>(bytes2, DWORD(lockCopy.size()) - lockBytes1);
-    std::memcpy(voice.data.data(), lockCopy.data() + lockBytes1, second);
+    std::memcpy(voice.data->data(), lockCopy.data() + lockBytes1, second);
   }
+  // A whole effect is locked once to load it; keeping the copy would hold it twice.
+  std::vector<uint8_t>().swap(lockCopy);
   locked = false;
   return DS_OK;
 }
@@ -203,7 +205,7 @@ HRESULT SoundBuffer::Stop() {
 HRESULT SoundBuffer::SetCurrentPosition(DWORD position) {
   if (primary) return DSERR_INVALIDCALL;
   std::lock_guard<std::mutex> lock(MixLock());
-  if (position >= voice.data.size()) return DSERR_INVALIDPARAM;
+  if (position >= voice.data->size()) return DSERR_INVALIDPARAM;
   voice.frame = double(position / voice.format.nBlockAlign);  // a byte inside a frame reads from its start
   return DS_OK;
 }
@@ -256,7 +258,7 @@ HRESULT SoundBuffer::SetNotifications(DWORD count, LPCDSBPOSITIONNOTIFY position
   if (count > 0 && !positions) return DSERR_INVALIDPARAM;
   std::lock_guard<std::mutex> lock(MixLock());
   if (voice.playing) return DSERR_INVALIDCALL;
-  DWORD size = DWORD(voice.data.size());
+  DWORD size = DWORD(voice.data->size());
   if (count > size) return DSERR_INVALIDPARAM;  // more marks than bytes cannot be meant
   for (DWORD i = 0; i < count; ++i) {
     if (positions[i].dwOffset != DSBPN_OFFSETSTOP && positions[i].dwOffset >= size) return DSERR_INVALIDPARAM;

@@ -20,7 +20,7 @@ float Attenuation(LONG hundredthsOfDecibel) {
 
 // One channel of one frame as a float in 16-bit units.
 float SampleAt(const MixVoice& voice, DWORD frame, int channel) {
-  const uint8_t* p = voice.data.data() + size_t(frame) * voice.format.nBlockAlign;
+  const uint8_t* p = voice.data->data() + size_t(frame) * voice.format.nBlockAlign;
   if (voice.format.wBitsPerSample == 8) return float((int(p[channel]) - 128) * 256);
   return float(int16_t(uint16_t(p[channel * 2] | (p[channel * 2 + 1] << 8))));
 }

@@ -2,6 +2,7 @@
 // (resampled, with volume and pan gains, 16-bit saturation) and signals position notifications.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace platform {
 
 // What the mixer reads of one DirectSound buffer. Every field is guarded by SoundMixer::Mutex().
 struct MixVoice {
-  std::vector<uint8_t> data;
+  // The voices of one sample share their bytes, which nothing writes then; a buffer's own are written
+  // through its locks.
+  std::shared_ptr<std::vector<uint8_t>> data = std::make_shared<std::vector<uint8_t>>();
   WAVEFORMATEX format = WAVEFORMATEX();
   bool playing = false;
   bool looping = false;
@@ -21,7 +24,7 @@ struct MixVoice {
   float leftGain = 1, rightGain = 1;
   std::vector<DSBPOSITIONNOTIFY> notifications;
 
-  DWORD FrameCount() const { return format.nBlockAlign ? DWORD(data.size() / format.nBlockAlign) : 0; }
+  DWORD FrameCount() const { return format.nBlockAlign ? DWORD(data->size() / format.nBlockAlign) : 0; }
   DWORD PlayByte() const { return DWORD(frame) * format.nBlockAlign; }
 };
 

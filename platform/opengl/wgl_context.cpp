@@ -138,6 +138,7 @@ HGLRC wglCreateContext(HDC dc) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  if (!platform::EnsureGlWindow(dc->window)) return nullptr;
   SDL_GLContext context = SDL_GL_CreateContext(dc->window->sdl);
   // SDL makes a new context current; WGL does not.
   SDL_GL_MakeCurrent(previousWindow, previousContext);

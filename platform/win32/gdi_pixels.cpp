@@ -3,6 +3,10 @@
 
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 uint32_t PixelFromColor(COLORREF color, int bitsPerPixel) {
@@ -45,6 +49,34 @@ void WritePixel(const PixelView& view, int x, int y, uint32_t pixel) {
   }
 }
 
+namespace {
+
+// The same expansion as XrgbFromPixel, without its alpha.
+inline uint32_t XrgbFrom565(uint32_t v) { return ((v & 0xF800u) << 8) | ((v & 0x07E0u) << 5) | ((v & 0x001Fu) << 3); }
+
+// Every present of a 16-bit picture goes through here, so eight pixels are expanded at a time where SSE2 is.
+void Expand565Row(const uint16_t* s, uint32_t* d, int width) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), red = _mm_set1_epi32(0xF800), green = _mm_set1_epi32(0x07E0),
+                blue = _mm_set1_epi32(0x001F);
+  for (; x + 8 <= width; x += 8) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    const __m128i halves[2] = {_mm_unpacklo_epi16(pixels, zero), _mm_unpackhi_epi16(pixels, zero)};
+    for (int half = 0; half < 2; ++half) {
+      const __m128i p = halves[half];
+      const __m128i rgb = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, red), 8),
+                                                    _mm_slli_epi32(_mm_and_si128(p, green), 5)),
+                                       _mm_slli_epi32(_mm_and_si128(p, blue), 3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 4 * half), rgb);
+    }
+  }
+#endif
+  for (; x < width; ++x) d[x] = XrgbFrom565(s[x]);
+}
+
+}  // namespace
+
 void ConvertRow(const uint8_t* source, int sourceBits, uint8_t* dest, int destBits, int width) {
   if (sourceBits == destBits) {
     memcpy(dest, source, size_t(width) * size_t(sourceBits / 8));
@@ -53,7 +85,7 @@ void ConvertRow(const uint8_t* source, int sourceBits, uint8_t* dest, int destBi
   if (sourceBits == 16) {
     const uint16_t* s = reinterpret_cast<const uint16_t*>(source);
     uint32_t* d = reinterpret_cast<uint32_t*>(dest);
-    for (int x = 0; x < width; ++x) d[x] = XrgbFromPixel(s[x], 16) & 0x00FFFFFFu;
+    Expand565Row(s, d, width);
   } else {
     const uint32_t* s = reinterpret_cast<const uint32_t*>(source);
     uint16_t* d = reinterpret_cast<uint16_t*>(dest);

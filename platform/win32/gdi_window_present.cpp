@@ -29,11 +29,43 @@ void CaptureSurface(SDL_Surface* surface, CapturedFrame* frame) {
   SDL_UnlockSurface(surface);
 }
 
-}  // namespace
+void CapturePicture(const PixelView& picture, CapturedFrame* frame) {
+  frame->width = picture.width;
+  frame->height = picture.height;
+  frame->pixels.resize(size_t(picture.width) * size_t(picture.height));
+  for (int y = 0; y < picture.height; ++y) {
+    uint32_t* row = &frame->pixels[size_t(y) * size_t(picture.width)];
+    ConvertRow(picture.Row(y), picture.bitsPerPixel, reinterpret_cast<uint8_t*>(row), 32, picture.width);
+    for (int x = 0; x < picture.width; ++x) row[x] |= 0xFF000000u;
+  }
+}
 
-bool PresentPixels(HWND window, const PixelView& picture) {
-  if (!IsLiveWindow(window) || !window->sdl || !picture.bits || picture.width <= 0 || picture.height <= 0)
-    return false;
+// Blackens only what lies around the picture, so a present writes each window pixel once.
+void FillBars(SDL_Surface* target, const SDL_Rect& where) {
+  const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+  const SDL_Rect bars[] = {{0, 0, target->w, where.y},
+                           {0, where.y + where.h, target->w, target->h - where.y - where.h},
+                           {0, where.y, where.x, where.h},
+                           {where.x + where.w, where.y, target->w - where.x - where.w, where.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, black);
+}
+
+// The common case: the window shows the picture at its own size in the layer's 32-bit layout, so the rows
+// are converted straight into the window's memory.
+bool CanConvertInPlace(const SDL_Surface* target, const SDL_Rect& where, const PixelView& picture) {
+  return where.w == picture.width && where.h == picture.height && !SDL_MUSTLOCK(target) &&
+         target->format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+void ConvertInPlace(SDL_Surface* target, const SDL_Rect& where, const PixelView& picture) {
+  uint8_t* origin = static_cast<uint8_t*>(target->pixels) + ptrdiff_t(where.y) * target->pitch + where.x * 4;
+  for (int y = 0; y < picture.height; ++y)
+    ConvertRow(picture.Row(y), picture.bitsPerPixel, origin + ptrdiff_t(y) * target->pitch, 32, picture.width);
+}
+
+// Any other window format or a scaled picture: SDL converts or stretches a 32-bit copy.
+bool BlitThroughCopy(SDL_Surface* target, const SDL_Rect& where, const PixelView& picture) {
   static std::vector<uint32_t> xrgb;
   xrgb.resize(size_t(picture.width) * size_t(picture.height));
   for (int y = 0; y < picture.height; ++y)
@@ -41,28 +73,36 @@ bool PresentPixels(HWND window, const PixelView& picture) {
                picture.width);
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(xrgb.data(), picture.width, picture.height, 32,
                                                            picture.width * 4, SDL_PIXELFORMAT_RGB888);
+  if (!source) return false;
+  SDL_Rect area = where;
+  if (where.w == picture.width && where.h == picture.height)
+    SDL_BlitSurface(source, nullptr, target, &area);
+  else
+    SDL_BlitScaled(source, nullptr, target, &area);
+  SDL_FreeSurface(source);
+  return true;
+}
+
+}  // namespace
+
+bool PresentPixels(HWND window, const PixelView& picture) {
+  if (!IsLiveWindow(window) || !window->sdl || !picture.bits || picture.width <= 0 || picture.height <= 0)
+    return false;
   // The window's native framebuffer; the hint keeps SDL from putting a renderer of its own on the window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* target = SDL_GetWindowSurface(window->sdl);
-  if (!source || !target) {
-    if (source) SDL_FreeSurface(source);
-    return false;
-  }
+  if (!target) return false;
   SDL_Rect where = PresentationRect(window);
   // The drawable of a window without a GL context is its window surface.
-  if (where.x + where.w > target->w || where.y + where.h > target->h) where = SDL_Rect{0, 0, target->w, target->h};
-  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  if (where.w == picture.width && where.h == picture.height)
-    SDL_BlitSurface(source, nullptr, target, &where);
-  else
-    SDL_BlitScaled(source, nullptr, target, &where);
-  SDL_FreeSurface(source);
+  if (where.x < 0 || where.y < 0 || where.x + where.w > target->w || where.y + where.h > target->h)
+    where = SDL_Rect{0, 0, target->w, target->h};
+  FillBars(target, where);
+  if (CanConvertInPlace(target, where, picture))
+    ConvertInPlace(target, where, picture);
+  else if (!BlitThroughCopy(target, where, picture))
+    return false;
   if (Hooks().capturePresentedFrames) {
-    CapturedFrame& rendered = LastRenderedFrame();
-    rendered.width = picture.width;
-    rendered.height = picture.height;
-    rendered.pixels.resize(xrgb.size());
-    for (size_t i = 0; i < xrgb.size(); ++i) rendered.pixels[i] = 0xFF000000u | xrgb[i];
+    CapturePicture(picture, &LastRenderedFrame());
     CaptureSurface(target, &LastWindowFrame());
   }
   return SDL_UpdateWindowSurface(window->sdl) == 0;

@@ -48,28 +48,42 @@ bool CoversVirtualScreen(HWND w) {
          w->rect.bottom >= LONG(mode.dmPelsHeight);
 }
 
+// SDL's X11 back end waits up to 100 ms for each move or resize to be confirmed, so only a real change
+// is sent on.
+void PlaceSdlWindow(SDL_Window* window, const SDL_Rect& area) {
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  if (width != area.w || height != area.h) SDL_SetWindowSize(window, area.w, area.h);
+  SDL_GetWindowPosition(window, &x, &y);
+  if (x != area.x || y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+}
+
+bool SameArea(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 void ApplyGeometry(HWND w) {
   if (!w->sdl) return;
-  bool full = w->visible && CoversVirtualScreen(w);
-  // Without a window manager nobody honours a full-screen request: the layer covers the desktop itself.
-  bool byHand = platform::IsHeadless();
-  if (full != w->fullScreen) {
-    w->fullScreen = full;
-    if (!byHand) SDL_SetWindowFullscreen(w->sdl, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  w->fullScreen = w->visible && CoversVirtualScreen(w);
+  SDL_Rect area = {int(w->rect.left), int(w->rect.top), std::max(1, Width(w->rect)), std::max(1, Height(w->rect))};
+  bool fullScreenRequest = false;
+  SDL_DisplayMode desktop;
+  if (w->fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    const SDL_Rect wholeDesktop = {0, 0, desktop.w, desktop.h};
+    // A window already over the whole desktop needs no request; without a window manager nobody honours
+    // one, and the layer covers the desktop itself.
+    fullScreenRequest = !platform::IsHeadless() && !SameArea(area, wholeDesktop);
+    area = wholeDesktop;
   }
-  if (full && byHand) {
-    SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-      SDL_SetWindowPosition(w->sdl, 0, 0);
-      SDL_SetWindowSize(w->sdl, desktop.w, desktop.h);
-    }
-  }
-  if (!full) {
-    SDL_SetWindowSize(w->sdl, std::max(1, Width(w->rect)), std::max(1, Height(w->rect)));
-    SDL_SetWindowPosition(w->sdl, int(w->rect.left), int(w->rect.top));
-  }
+  SDL_SetWindowFullscreen(w->sdl, fullScreenRequest ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);  // SDL skips no change
+  if (!fullScreenRequest) PlaceSdlWindow(w->sdl, area);
   SDL_SetWindowBordered(w->sdl, (w->style & WS_CAPTION) == WS_CAPTION ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowResizable(w->sdl, (w->style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
+}
+
+// Hidden at first, as every window is until shown. A window is made for OpenGL only once a GL context
+// is asked for it: that flag makes SDL load the GL driver, which a surface-only program never needs.
+SDL_Window* NewSdlWindow(HWND w, Uint32 flags) {
+  return SDL_CreateWindow(w->title.c_str(), int(w->rect.left), int(w->rect.top), std::max(1, Width(w->rect)),
+                          std::max(1, Height(w->rect)), flags | SDL_WINDOW_HIDDEN);
 }
 
 void MarkShown(HWND w) {
@@ -132,6 +146,26 @@ POINT WindowPixelToClient(HWND w, int x, int y) {
   p.x = LONG(r.w > 0 ? int64_t(x - r.x) * Width(w->rect) / r.w : x);
   p.y = LONG(r.h > 0 ? int64_t(y - r.y) * Height(w->rect) / r.h : y);
   return p;
+}
+
+bool EnsureGlWindow(HWND w) {
+  if (!IsLiveWindow(w) || !w->sdl) return false;
+  if (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_OPENGL) return true;
+  // X11 fixes a window's visual when it is made, so the GL window replaces the plain one.
+  SDL_Window* gl = NewSdlWindow(w, SDL_WINDOW_OPENGL);
+  if (!gl) return false;
+  SDL_DestroyWindow(w->sdl);
+  w->sdl = gl;
+  ApplyGeometry(w);
+  if (w->visible) {
+    SDL_ShowWindow(gl);
+    if (w->minimized)
+      SDL_MinimizeWindow(gl);
+    else
+      SDL_RaiseWindow(gl);
+    w->needsPaint = true;
+  }
+  return true;
 }
 
 void SetForeground(HWND window) {
@@ -209,7 +243,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   w->parent = parent;
   w->instance = instance;
   w->rect = RECT{x, y, x + width, y + height};
-  w->sdl = SDL_CreateWindow(w->title.c_str(), x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  w->sdl = NewSdlWindow(w.get(), 0);
   if (!w->sdl) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;

@@ -41,6 +41,8 @@ void UpdateFullScreenWindows();
 SDL_Rect PresentationRect(HWND window);
 // Maps SDL window pixels to client coordinates through the presentation rectangle.
 POINT WindowPixelToClient(HWND window, int x, int y);
+// Makes the window's SDL window one that can hold a GL context (the HWND stays); false if it cannot be made.
+bool EnsureGlWindow(HWND window);
 // Focus bookkeeping: the foreground window and the activation messages that follow it.
 void SetForeground(HWND window);
 void DestroyAllWindows();

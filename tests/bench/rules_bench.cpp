@@ -1,6 +1,7 @@
-// Times one frame of play on a full stage (20 enemies, gold, springs, bonuses, a hole kept open) over
-// 100,000 frames and prints the median microseconds per frame. No picture is loaded, so the tile map
-// and HUD draw nothing and the figure is that of the rules.
+// Times one frame of play on a full stage (gold, springs, bonuses, a hole kept open) with 20 and then
+// 100 enemies, 100,000 frames each, and prints the median microseconds per frame and their ratio, to set
+// beside the five times as many enemies. No picture is loaded, so the tile map and HUD draw nothing and
+// the figures are those of the rules.
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,19 +44,34 @@ const char* const StageRows[] = {
     "66666666666666666666666666666666666666666666666666",
 };
 
-bool WriteStage(const std::string& folder) {
-  std::string bytes(3, '\0');
+constexpr int EnemyRows[] = {2, 7, 11};
+
+// The stage's cells, with fast enemies added on the free cells of the enemies' floors up to the count.
+std::string StageCells(int enemies) {
   std::string cells(GridCells, '0');
-  int row = 0;
+  int row = 0, placed = 0;
   for (const char* text : StageRows) {
-    for (int column = 0; text[column] && column < GridColumns; ++column)
+    for (int column = 0; text[column] && column < GridColumns; ++column) {
       cells[column + row * GridColumns] = text[column] == '.' ? '0' : text[column];
+      placed += text[column] == '8' || text[column] == '\\';
+    }
     ++row;
   }
+  for (int enemyRow : EnemyRows)
+    for (int column = 2; column < GridColumns && placed < enemies; ++column) {
+      char& cell = cells[column + enemyRow * GridColumns];
+      if (cell != '0') continue;
+      cell = '8';
+      ++placed;
+    }
+  return cells;
+}
+
+bool WriteStage(const std::string& folder, int enemies) {
   std::filesystem::create_directories(folder + "/mosk");
   std::FILE* file = std::fopen((folder + "/mosk/e1s1.pak").c_str(), "wb");
   if (!file) return false;
-  const std::string all = bytes + cells;
+  const std::string all = std::string(3, '\0') + StageCells(enemies);
   const bool written = std::fwrite(all.data(), 1, all.size(), file) == all.size();
   return std::fclose(file) == 0 && written;
 }
@@ -67,21 +83,14 @@ int CountEnemies() {
   return count;
 }
 
-}  // namespace
+struct Run {
+  double medianMicros = 0;
+  int enemiesAtStart = 0, enemiesAtEnd = 0, state = 0;
+};
 
-int main() {
-  char pattern[] = "/tmp/rules-bench-XXXXXX";
-  if (!mkdtemp(pattern)) {
-    std::fprintf(stderr, "cannot make a temporary folder\n");
-    return 1;
-  }
-  SetBenchDataFolder(pattern);
-  const bool written = WriteStage(pattern);
-  if (!written) {
-    std::fprintf(stderr, "cannot write the stage file\n");
-    std::filesystem::remove_all(pattern);
-    return 1;
-  }
+bool Play(const std::string& folder, int enemies, Run* run) {
+  if (!WriteStage(folder, enemies)) return false;
+  FreeAllObjects();  // the stage before
   FrameTime = 16.0f;
   SeedGameRandom(1);
   Difficulty = 2;
@@ -89,9 +98,8 @@ int main() {
   StageTimeTable[0] = 5000;  // seconds: the clock runs but never ends the stage
   StartStage();
   GameState = StatePlaying;
-  std::filesystem::remove_all(pattern);
   const int holeCell = 42 + 12 * GridColumns;
-  const int enemies = CountEnemies();
+  run->enemiesAtStart = CountEnemies();
 
   std::vector<double> micros(Frames);
   const uint32_t walk[] = {InputLeft, InputRight};
@@ -104,7 +112,32 @@ int main() {
     micros[frame] = std::chrono::duration<double, std::micro>(end - start).count();
   }
   std::nth_element(micros.begin(), micros.begin() + Frames / 2, micros.end());
-  std::printf("play frame: median %.2f us per frame over %d frames (%d enemies at the start, %d at the end, state %d)\n",
-              micros[Frames / 2], Frames, enemies, CountEnemies(), GameState);
+  run->medianMicros = micros[Frames / 2];
+  run->enemiesAtEnd = CountEnemies();
+  run->state = GameState;
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  char pattern[] = "/tmp/rules-bench-XXXXXX";
+  if (!mkdtemp(pattern)) {
+    std::fprintf(stderr, "cannot make a temporary folder\n");
+    return 1;
+  }
+  SetBenchDataFolder(pattern);
+  Run few, many;
+  const bool played = Play(pattern, 20, &few) && Play(pattern, 100, &many);
+  std::filesystem::remove_all(pattern);
+  if (!played) {
+    std::fprintf(stderr, "cannot write the stage file\n");
+    return 1;
+  }
+  for (const Run* run : {&few, &many})
+    std::printf("play frame: median %.2f us per frame over %d frames (%d enemies at the start, %d at the end, state %d)\n",
+                run->medianMicros, Frames, run->enemiesAtStart, run->enemiesAtEnd, run->state);
+  std::printf("frame at %d enemies / frame at %d: %.2f (the enemies grow %.1f times)\n", many.enemiesAtStart,
+              few.enemiesAtStart, many.medianMicros / few.medianMicros, double(many.enemiesAtStart) / few.enemiesAtStart);
   return 0;
 }

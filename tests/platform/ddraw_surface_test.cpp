@@ -104,6 +104,41 @@ TEST_F(DdrawTest, KeyedBlitsSkipTheKeyInBothDepths) {
     EXPECT_EQ(target->Blt(&outside, sprite, &from, 0, nullptr), DDERR_INVALIDRECT);
     EXPECT_EQ(target->Blt(&dest, nullptr, &from, 0, nullptr), DDERR_INVALIDPARAMS);
 
+    // A key range skips its two ends and what lies between, also past the top of 16 bits; a range upside
+    // down keys nothing. The row is wide enough for the copy's eight-pixel steps and its tail.
+    const uint32_t rawRow[] = {0x0F, 0x10, 0x11, 0x12, 0x13};
+    constexpr int RowWidth = 13;
+    LPDIRECTDRAWSURFACE ranged = Offscreen(RowWidth, 1), rangedTarget = Offscreen(RowWidth, 1);
+    ASSERT_TRUE(ranged && rangedTarget);
+    DDSURFACEDESC locked = DDSURFACEDESC();
+    locked.dwSize = sizeof locked;
+    ASSERT_EQ(ranged->Lock(nullptr, &locked, 0, nullptr), DD_OK);
+    for (int x = 0; x < RowWidth; ++x) {
+      if (bits == 16)
+        static_cast<uint16_t*>(locked.lpSurface)[x] = uint16_t(rawRow[x % 5]);
+      else
+        static_cast<uint32_t*>(locked.lpSurface)[x] = rawRow[x % 5];
+    }
+    ASSERT_EQ(ranged->Unlock(nullptr), DD_OK);
+    RECT row = {0, 0, RowWidth, 1};
+    struct Range {
+      DDCOLORKEY key;
+      bool copied[5];
+    };
+    for (const Range& range : {Range{{0x10, 0x12}, {true, false, false, false, true}},
+                               Range{{0x11, 0x100000}, {true, true, false, false, false}},
+                               Range{{0x12, 0x10}, {true, true, true, true, true}}}) {
+      SCOPED_TRACE(range.key.dwColorSpaceHighValue);
+      DDCOLORKEY key = range.key;
+      ASSERT_EQ(ranged->SetColorKey(DDCKEY_SRCBLT, &key), DD_OK);
+      Fill(rangedTarget, green);
+      ASSERT_EQ(rangedTarget->Blt(&row, ranged, &row, DDBLT_KEYSRC, nullptr), DD_OK);
+      for (int x = 0; x < RowWidth; ++x)
+        EXPECT_EQ(Raw(rangedTarget, x, 0), range.copied[x % 5] ? rawRow[x % 5] : green) << x;
+    }
+    ranged->Release();
+    rangedTarget->Release();
+
     sprite->Release();
     target->Release();
     dd->Release();
@@ -157,43 +192,62 @@ TEST_F(DdrawTest, FlipIsPacedAndShowsTheBackBufferScaledToTheWindow) {
 }
 
 TEST_F(DdrawTest, WindowedPrimaryShowsTheClientAreaThroughItsClipper) {
-  HWND window = MakeWindow(WS_POPUP | WS_VISIBLE, 200, 100);
-  MoveWindow(window, 30, 20, 200, 100, FALSE);
-  test_hooks::CapturePresentedFrames(true);
-  ASSERT_EQ(DirectDrawCreate(nullptr, &dd, nullptr), DD_OK);
-  ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_NORMAL), DD_OK);
-  DDSURFACEDESC desc = DDSURFACEDESC();
-  desc.dwSize = 108;
-  desc.dwFlags = DDSD_CAPS;
-  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-  LPDIRECTDRAWSURFACE primary = nullptr;
-  ASSERT_EQ(dd->CreateSurface(&desc, &primary, nullptr), DD_OK);
-  LPDIRECTDRAWCLIPPER clipper = nullptr;
-  ASSERT_EQ(dd->CreateClipper(0, &clipper, nullptr), DD_OK);
-  ASSERT_EQ(clipper->SetHWnd(0, window), DD_OK);
-  ASSERT_EQ(primary->SetClipper(clipper), DD_OK);
-  clipper->Release();  // the primary keeps it
+  // The window shows the picture at its own size, so both depths take the straight conversion into it.
+  struct Depth {
+    DWORD bits, blue, white;
+    uint32_t shownBlue, shownWhite;
+  };
+  for (const Depth& depth : {Depth{16, 0x001F, 0xFFFF, 0xFF0000F8u, 0xFFF8FCF8u},
+                             Depth{32, 0x0000FF, 0xFFFFFF, 0xFF0000FFu, 0xFFFFFFFFu}}) {
+    SCOPED_TRACE(depth.bits);
+    SetDepth(depth.bits);
+    HWND window = MakeWindow(WS_POPUP | WS_VISIBLE, 200, 100);
+    MoveWindow(window, 30, 20, 200, 100, FALSE);
+    test_hooks::CapturePresentedFrames(true);
+    ASSERT_EQ(DirectDrawCreate(nullptr, &dd, nullptr), DD_OK);
+    ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_NORMAL), DD_OK);
+    DDSURFACEDESC desc = DDSURFACEDESC();
+    desc.dwSize = 108;
+    desc.dwFlags = DDSD_CAPS;
+    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+    LPDIRECTDRAWSURFACE primary = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&desc, &primary, nullptr), DD_OK);
+    LPDIRECTDRAWCLIPPER clipper = nullptr;
+    ASSERT_EQ(dd->CreateClipper(0, &clipper, nullptr), DD_OK);
+    ASSERT_EQ(clipper->SetHWnd(0, window), DD_OK);
+    ASSERT_EQ(primary->SetClipper(clipper), DD_OK);
+    clipper->Release();  // the primary keeps it
 
-  LPDIRECTDRAWSURFACE back = Offscreen(300, 150, 0);
-  ASSERT_NE(back, nullptr);
-  Fill(back, 0x0000FF);
-  RECT left = {0, 0, 50, 150};
-  Fill(back, 0xFFFFFF, &left);
-  ASSERT_EQ(dd->WaitForVerticalBlank(DDWAITVB_BLOCKEND, nullptr), DD_OK);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  RECT dest = {origin.x, origin.y, origin.x + 300, origin.y + 150};
-  RECT all = {0, 0, 300, 150};
-  ASSERT_EQ(primary->Blt(&dest, back, &all, 0, nullptr), DD_OK);
+    LPDIRECTDRAWSURFACE back = Offscreen(300, 150, 0);
+    ASSERT_NE(back, nullptr);
+    Fill(back, depth.blue);
+    RECT left = {0, 0, 50, 150};
+    Fill(back, depth.white, &left);
+    ASSERT_EQ(dd->WaitForVerticalBlank(DDWAITVB_BLOCKEND, nullptr), DD_OK);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT dest = {origin.x, origin.y, origin.x + 300, origin.y + 150};
+    RECT all = {0, 0, 300, 150};
+    ASSERT_EQ(primary->Blt(&dest, back, &all, 0, nullptr), DD_OK);
 
-  test_hooks::Frame frame;
-  ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
-  EXPECT_EQ(frame.width, 200);  // clipped to the client area
-  EXPECT_EQ(frame.height, 100);
-  EXPECT_EQ(frame.At(10, 10), 0xFFFFFFFFu);
-  EXPECT_EQ(frame.At(150, 90), 0xFF0000FFu);
-  back->Release();
-  primary->Release();
+    test_hooks::Frame frame, windowFrame;
+    ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
+    EXPECT_EQ(frame.width, 200);  // clipped to the client area
+    EXPECT_EQ(frame.height, 100);
+    EXPECT_EQ(frame.At(10, 10), depth.shownWhite);
+    EXPECT_EQ(frame.At(150, 90), depth.shownBlue);
+    ASSERT_TRUE(test_hooks::ReadWindowFrame(&windowFrame));
+    ASSERT_EQ(windowFrame.width, 200);
+    ASSERT_EQ(windowFrame.height, 100);
+    EXPECT_EQ(windowFrame.At(49, 0), depth.shownWhite);
+    EXPECT_EQ(windowFrame.At(50, 99), depth.shownBlue);
+    EXPECT_EQ(windowFrame.At(199, 50), depth.shownBlue);
+    back->Release();
+    primary->Release();
+    dd->Release();
+    dd = nullptr;
+    DestroyWindow(window);
+  }
 }
 
 TEST_F(DdrawTest, ExclusiveSurfacesAreLostInTheBackgroundAndRestoredOnReturn) {

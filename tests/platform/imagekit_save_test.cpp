@@ -42,10 +42,16 @@ class ImageKitSave : public ::testing::Test {
 
 // 8 by 5 gradient, rows bottom first, with a varying alpha.
 std::vector<uint8_t> Gradient(int w, int h) {
-  std::vector<uint8_t> pixels;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      pixels.insert(pixels.end(), {uint8_t(x * 30), uint8_t(y * 50), 200, uint8_t(x * 16 + y)});
+  std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+  uint8_t* pixel = pixels.data();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x, pixel += 4) {
+      pixel[0] = uint8_t(x * 30);
+      pixel[1] = uint8_t(y * 50);
+      pixel[2] = 200;
+      pixel[3] = uint8_t(x * 16 + y);
+    }
+  }
   return pixels;
 }
 

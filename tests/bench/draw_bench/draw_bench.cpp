@@ -1,91 +1,76 @@
-// Draw benchmark: one full stage frame drawn through the engine's KGraphicGL on the OpenGL display, then
-// the same scene through SDL2's own accelerated renderer, in the same run; prints both medians and the ratio.
+// Draw benchmark: one full stage frame drawn through the engine's pictures on one of its displays and the
+// same scene through SDL2's own renderer, in the same run; prints both medians and the ratio. The OpenGL
+// display is set against SDL's accelerated renderer, one after the other (each holds its own GL context);
+// the Direct3D fall-back against SDL's software renderer, frame by frame in turn, so that a change in the
+// machine's load falls on both alike.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-#include "display/display.h"
-#include "display/graphic.h"
-#include "draw_bench_clock.h"
-#include "draw_bench_scene.h"
+#include "draw_bench_engine.h"
 #include "draw_bench_sdl.h"
 
 namespace {
 
 using namespace draw_bench;
 
-// A picture made from a copy of the pixels (keying changes the array it is given, and the picture keeps it).
-KGraphic* MakePicture(const Picture& source, std::vector<uint32_t>& keep, bool keyed) {
-  keep = source.pixels;
-  KGraphic* picture = CreateGraphic();
-  if (!picture) return nullptr;
-  picture->SetTransparentColor(keyed, 0, 0, 255);
-  if (!picture->CreateFromPixels(keep.data(), source.width, source.height, true)) {
-    delete picture;
-    return nullptr;
-  }
-  return picture;
+void Print(const std::string& name, const Medians& m) {
+  std::printf("%-44s median %6.3f ms per frame (drawing %6.3f, present %6.3f)\n", name.c_str(), m.frame, m.draw,
+              m.present);
 }
 
-bool RunEngine(Medians* medians) {
-  KDisplay* display = CreateDisplay(1, false);
-  if (!display || !display->OpenDisplay(800, 600, 32, true, "draw bench: KGraphicGL")) {
-    delete display;
-    return false;
-  }
-  display->SetFrameRateCap(-1);  // neither cap nor vertical retrace: measure drawing
-  std::vector<uint32_t> backgroundPixels, tilePixels, spritePixels;
-  KGraphic* background = MakePicture(MakeBackground(), backgroundPixels, false);
-  KGraphic* tiles = MakePicture(MakeTileSheet(), tilePixels, true);
-  KGraphic* sprites = MakePicture(MakeSpriteSheet(), spritePixels, true);
-  const std::vector<Draw> frame = StageFrame();
-  FrameTimes times;
-  FrameClock clock;
-  const bool ok = background && tiles && sprites;
-  for (int i = 0; ok && i < WarmUpFrames + MeasuredFrames; ++i) {
-    clock.Start();
-    display->ResetView();
-    for (const Draw& d : frame) {
-      KGraphic* picture = d.source == Source::Background ? background : d.source == Source::Tiles ? tiles : sprites;
-      if (d.keyed)
-        picture->BlendRect(float(d.sx), float(d.sy), float(d.sx + d.w), float(d.sy + d.h), short(d.dx), short(d.dy),
-                           false, false);
-      else
-        picture->CopyRect(float(d.sx), float(d.sy), float(d.sx + d.w), float(d.sy + d.h), short(d.dx), short(d.dy),
-                          false, false);
+bool Compare(DisplayBackEnd backEnd) {
+  const bool direct3D = backEnd == Direct3DBackEnd;
+  FrameTimes ours, theirs;
+  std::string driver;
+  {
+    EngineScene engine;
+    if (!engine.Open(backEnd)) {
+      std::fprintf(stderr, "draw_bench: the %s display could not be opened\n", direct3D ? "Direct3D" : "OpenGL");
+      return false;
     }
-    clock.DrawingDone();
-    display->PresentFrame(false, true);
-    clock.PresentDone(i, &times);
+    SdlScene sdl;
+    if (direct3D && !sdl.Open(true)) {
+      std::fprintf(stderr, "draw_bench: SDL's software renderer could not be made\n");
+      return false;
+    }
+    for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i) {
+      engine.Frame(i, &ours);
+      if (direct3D) sdl.Frame(i, &theirs);
+    }
+    driver = direct3D ? sdl.Driver() : "";
   }
-  delete background;
-  delete tiles;
-  delete sprites;
-  delete display;
-  *medians = MediansOf(times);
-  return ok;
-}
-
-void Print(const char* name, const draw_bench::Medians& m) {
-  std::printf("%-40s median %6.3f ms per frame (drawing %6.3f, present %6.3f)\n", name, m.frame, m.draw, m.present);
+  if (!direct3D) {
+    SdlScene sdl;
+    if (!sdl.Open(false)) {
+      std::fprintf(stderr, "draw_bench: SDL's accelerated renderer could not be made\n");
+      return false;
+    }
+    for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i) sdl.Frame(i, &theirs);
+    driver = sdl.Driver();
+  }
+  const Medians ourMedians = MediansOf(ours), theirMedians = MediansOf(theirs);
+  Print(direct3D ? "KGraphicD3D on the Direct3D display:" : "KGraphicGL on the OpenGL display:", ourMedians);
+  Print("SDL_RenderCopy, " + driver + " renderer:", theirMedians);
+  auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+  std::printf("ratio ours / SDL: %.2f (drawing alone %.2f, present alone %.2f)\n",
+              ratio(ourMedians.frame, theirMedians.frame), ratio(ourMedians.draw, theirMedians.draw),
+              ratio(ourMedians.present, theirMedians.present));
+  return true;
 }
 
 }  // namespace
 
-int main() {
-  draw_bench::Medians ours, theirs;
-  std::string driver;
-  if (!RunEngine(&ours)) {
-    std::fprintf(stderr, "draw_bench: the OpenGL display could not be opened\n");
-    return 1;
+// No argument runs both pairings; "gl" or "d3d" runs one.
+int main(int argc, char** argv) {
+  const char* only = argc > 1 ? argv[1] : "";
+  if (*only && std::strcmp(only, "gl") != 0 && std::strcmp(only, "d3d") != 0) {
+    std::fprintf(stderr, "usage: draw_bench [gl|d3d]\n");
+    return 2;
   }
-  if (!draw_bench::RunSdlRenderer(&theirs, &driver)) {
-    std::fprintf(stderr, "draw_bench: SDL's renderer could not be made\n");
-    return 1;
-  }
-  std::printf("stage frame: %zu rectangles at 800x600, %d frames measured after %d\n", draw_bench::StageFrame().size(),
-              draw_bench::MeasuredFrames, draw_bench::WarmUpFrames);
-  Print("KGraphicGL on the OpenGL display:", ours);
-  Print(("SDL_RenderCopy, " + driver + " renderer:").c_str(), theirs);
-  std::printf("ratio ours / SDL: %.2f (drawing alone %.2f)\n", theirs.frame > 0 ? ours.frame / theirs.frame : 0.0,
-              theirs.draw > 0 ? ours.draw / theirs.draw : 0.0);
+  std::printf("stage frame: %zu rectangles at 800x600, %d frames measured after %d\n", StageFrame().size(),
+              MeasuredFrames, WarmUpFrames);
+  if (std::strcmp(only, "d3d") != 0 && !Compare(OpenGLBackEnd)) return 1;
+  if (std::strcmp(only, "gl") != 0 && !Compare(Direct3DBackEnd)) return 1;
   return 0;
 }

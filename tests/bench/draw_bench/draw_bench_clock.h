@@ -1,4 +1,4 @@
-// Timing of one benchmark frame in its two phases: drawing (finished with glFinish, so that the
+// Timing of one benchmark frame in its two phases: drawing (finished with glFinish on OpenGL, so that the
 // software rasteriser's work is counted there) and presenting.
 #pragma once
 #include <GL/gl.h>
@@ -11,9 +11,11 @@ namespace draw_bench {
 
 class FrameClock {
  public:
+  // finishGl: the drawing runs on an OpenGL context whose queued work must end before the clock reads.
+  explicit FrameClock(bool finishGl) : finishGl_(finishGl) {}
   void Start() { start_ = Now(); }
   void DrawingDone() {
-    glFinish();
+    if (finishGl_) glFinish();
     drawn_ = Now();
   }
   // Records the frame unless it is one of the warm-up frames.
@@ -29,6 +31,7 @@ class FrameClock {
   static double Now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
   }
+  bool finishGl_;
   double start_ = 0, drawn_ = 0;
 };
 

@@ -1,11 +1,8 @@
-// The stage frame through SDL2's accelerated renderer: one texture per picture, the colour key turned into
-// alpha by SDL, blended draws for keyed rectangles and plain copies for the rest.
+// The stage frame through SDL2's accelerated or software renderer: one texture per picture, the colour key
+// turned into alpha by SDL, blended draws for keyed rectangles and plain copies for the rest.
 #include "draw_bench_sdl.h"
 
 #include <SDL.h>
-
-#include "draw_bench_clock.h"
-#include "draw_bench_scene.h"
 
 namespace draw_bench {
 namespace {
@@ -22,45 +19,44 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Picture picture, bool keyed) {
 
 }  // namespace
 
-bool RunSdlRenderer(Medians* medians, std::string* driver) {
+bool SdlScene::Open(bool software) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_Window* window =
-      SDL_CreateWindow("draw bench: SDL_RenderCopy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  if (!renderer) {
-    if (window) SDL_DestroyWindow(window);
-    return false;
-  }
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(renderer, &info);
-  *driver = info.name;
-  SDL_Texture* textures[3] = {MakeTexture(renderer, MakeBackground(), false),
-                              MakeTexture(renderer, MakeTileSheet(), true),
-                              MakeTexture(renderer, MakeSpriteSheet(), true)};
-  const std::vector<Draw> frame = StageFrame();
-  FrameTimes times;
-  FrameClock clock;
-  const bool ok = textures[0] && textures[1] && textures[2];
-  for (int i = 0; ok && i < WarmUpFrames + MeasuredFrames; ++i) {
-    clock.Start();
-    SDL_PumpEvents();
-    for (const Draw& d : frame) {
-      SDL_Texture* texture = textures[int(d.source)];
-      SDL_SetTextureBlendMode(texture, d.keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-      const SDL_Rect from = {d.sx, d.sy, d.w, d.h}, to = {d.dx, d.dy, d.w, d.h};
-      SDL_RenderCopy(renderer, texture, &from, &to);
-    }
-    SDL_RenderFlush(renderer);
-    clock.DrawingDone();
-    SDL_RenderPresent(renderer);
-    clock.PresentDone(i, &times);
-  }
-  for (SDL_Texture* texture : textures)
+  window_ = SDL_CreateWindow("draw bench: SDL_RenderCopy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
+  if (!window_) return false;
+  renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  if (!renderer_) return false;
+  clock_ = FrameClock(!software);
+  textures_[0] = MakeTexture(renderer_, MakeBackground(), false);
+  textures_[1] = MakeTexture(renderer_, MakeTileSheet(), true);
+  textures_[2] = MakeTexture(renderer_, MakeSpriteSheet(), true);
+  return textures_[0] && textures_[1] && textures_[2];
+}
+
+SdlScene::~SdlScene() {
+  for (SDL_Texture* texture : textures_)
     if (texture) SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  *medians = MediansOf(times);
-  return ok;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlScene::Frame(int index, FrameTimes* times) {
+  clock_.Start();
+  SDL_PumpEvents();
+  for (const Draw& d : frame_) {
+    SDL_Texture* texture = textures_[int(d.source)];
+    SDL_SetTextureBlendMode(texture, d.keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_Rect from = {d.sx, d.sy, d.w, d.h}, to = {d.dx, d.dy, d.w, d.h};
+    SDL_RenderCopy(renderer_, texture, &from, &to);
+  }
+  SDL_RenderFlush(renderer_);
+  clock_.DrawingDone();
+  SDL_RenderPresent(renderer_);
+  clock_.PresentDone(index, times);
+}
+
+std::string SdlScene::Driver() const {
+  SDL_RendererInfo info;
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "no";
 }
 
 }  // namespace draw_bench

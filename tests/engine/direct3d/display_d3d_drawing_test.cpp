@@ -168,7 +168,7 @@ TEST_F(DisplayD3DDrawing, SixteenBitScreenAndTextures) {
   EXPECT_EQ(Rgb(frame, 10, 10), 0xF80000u);
   EXPECT_EQ(Rgb(frame, 11, 10), 0x0000F8u);
   EXPECT_EQ(Rgb(frame, 13, 10), 0x0000F8u);
-  EXPECT_EQ(Rgb(frame, 10, 11), 0xF8F8F8u);
+  EXPECT_EQ(Rgb(frame, 10, 11), 0xF8FCF8u) << "white at full scale, as far as a 5-6-5 screen shows it";
 
   KGraphicD3D capture;
   ASSERT_TRUE(capture.CaptureBackBuffer(nullptr));

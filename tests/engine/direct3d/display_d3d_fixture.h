@@ -32,7 +32,7 @@ class DisplayD3DTest : public display_gl_test::DisplayFixture<KDisplayD3D> {
 
   void Open(bool depthBuffer, int16_t depth = 32) {
     delete display_;
-    display_ = static_cast<KDisplayD3D*>(CreateDisplay(0, depthBuffer));
+    display_ = static_cast<KDisplayD3D*>(CreateDisplay(Direct3DBackEnd, depthBuffer));
     ASSERT_NE(display_, nullptr);
     ASSERT_TRUE(display_->OpenDisplay(800, 600, depth, false, "display test"));
   }

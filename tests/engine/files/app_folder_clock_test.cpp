@@ -85,9 +85,9 @@ TEST(EngineMessages, HandlerThatRefusesSwallowsTheMessage) {
 }
 
 TEST(DisplayFactory, PicturesFollowTheLastDisplaysBackEnd) {
-  EXPECT_EQ(LastDisplayBackEnd(), 0);  // Direct3D pictures before any display
-  delete CreateDisplay(1, false);
-  EXPECT_EQ(LastDisplayBackEnd(), 1);
-  delete CreateDisplay(0, false);
-  EXPECT_EQ(LastDisplayBackEnd(), 0);
+  EXPECT_EQ(LastDisplayBackEnd(), Direct3DBackEnd);  // Direct3D pictures before any display
+  delete CreateDisplay(OpenGLBackEnd, false);
+  EXPECT_EQ(LastDisplayBackEnd(), OpenGLBackEnd);
+  delete CreateDisplay(Direct3DBackEnd, false);
+  EXPECT_EQ(LastDisplayBackEnd(), Direct3DBackEnd);
 }

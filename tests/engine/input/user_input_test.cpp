@@ -14,16 +14,16 @@ using UserInput = DisplayGLTest;
 
 TEST_F(UserInput, InjectedKeysAreSeenByIsKeyDown) {
   HWND window = display_->GetHandle();
-  EXPECT_FALSE(KUserInput::IsKeyDown(4));
+  EXPECT_FALSE(KUserInput::IsKeyDown(KeySpace));
   test_hooks::InjectKey(window, VK_SPACE, true);
   test_hooks::InjectKey(window, VK_LSHIFT, true);
-  EXPECT_TRUE(KUserInput::IsKeyDown(4));
-  EXPECT_TRUE(KUserInput::IsKeyDown(5));
-  EXPECT_FALSE(KUserInput::IsKeyDown(6)) << "left and right Shift are told apart";
+  EXPECT_TRUE(KUserInput::IsKeyDown(KeySpace));
+  EXPECT_TRUE(KUserInput::IsKeyDown(KeyLeftShift));
+  EXPECT_FALSE(KUserInput::IsKeyDown(KeyRightShift)) << "left and right Shift are told apart";
   test_hooks::InjectKey(window, VK_SPACE, false);
   test_hooks::InjectKey(window, VK_LSHIFT, false);
-  EXPECT_FALSE(KUserInput::IsKeyDown(4));
-  for (KeyCode outside : {100, -1, 101}) EXPECT_FALSE(KUserInput::IsKeyDown(outside)) << outside;
+  EXPECT_FALSE(KUserInput::IsKeyDown(KeySpace));
+  for (KeyCode outside : {KeyNone, -1, KeyCodeCount}) EXPECT_FALSE(KUserInput::IsKeyDown(outside)) << outside;
 }
 
 TEST(UserInputKeyCodes, VirtualKeysMapToTheFirstEntryOfTheTable) {
@@ -76,7 +76,7 @@ TEST_F(UserInput, TheWindowProcedureReportsWheelAndKeysOutsideTheTable) {
   static EngineEventRecord lastKey;
   lastKey = EngineEventRecord();
   display_->SetEventHandler([](EngineEventRecord* record) {
-    if (record->type == 6) lastKey = *record;
+    if (record->type == EventKeyDown) lastKey = *record;
     return true;
   });
   HWND window = display_->GetHandle();

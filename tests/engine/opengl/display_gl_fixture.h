@@ -108,7 +108,7 @@ class DisplayGLTest : public DisplayFixture<KDisplayGL> {
   void SetUp() override {
     DisplayFixture::SetUp();
     if (HasFatalFailure()) return;
-    display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
+    display_ = static_cast<KDisplayGL*>(CreateDisplay(OpenGLBackEnd, false));
     ASSERT_NE(display_, nullptr);
     ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, true, "display test"));
   }

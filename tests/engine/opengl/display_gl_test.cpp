@@ -39,7 +39,7 @@ using DisplayGL = DisplayGLTest;
 TEST_F(DisplayGL, FullScreenSetsTheModeAndDeletingRestoresTheDesktop) {
   const DEVMODEA desktop = CurrentMode();
   delete display_;
-  display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
+  display_ = static_cast<KDisplayGL*>(CreateDisplay(OpenGLBackEnd, false));
   ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, false, "full screen"));
   EXPECT_TRUE(display_->IsFullScreen());
   DEVMODEA mode = CurrentMode();
@@ -96,7 +96,7 @@ TEST_F(DisplayGL, TheGenericRendererIsNotAccelerated) {
   EXPECT_TRUE(display_->IsAccelerated()) << "Mesa's renderer names neither vendor nor renderer of the test";
   delete display_;
   test_hooks::ReportGenericRenderer(true);
-  display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
+  display_ = static_cast<KDisplayGL*>(CreateDisplay(OpenGLBackEnd, false));
   ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, true, "generic"));
   EXPECT_FALSE(display_->IsAccelerated());
 }
@@ -104,7 +104,7 @@ TEST_F(DisplayGL, TheGenericRendererIsNotAccelerated) {
 TEST_F(DisplayGL, DeactivationRestoresTheDesktopAndMinimisesUntilReactivated) {
   const DEVMODEA desktop = CurrentMode();
   delete display_;
-  display_ = static_cast<KDisplayGL*>(CreateDisplay(1, false));
+  display_ = static_cast<KDisplayGL*>(CreateDisplay(OpenGLBackEnd, false));
   ASSERT_TRUE(display_->OpenDisplay(800, 600, 32, false, "activation"));
   HWND window = display_->GetHandle();
   test_hooks::SimulateFocusLoss(window);
