@@ -1,6 +1,6 @@
 // The classic start-up in its fixed order, the message loop and the shut-down. A failed start-up
-// step shows its box and ends with the settings file scrambled again; only a failed sound start-up
-// just switches sound off.
+// step shows its box and ends with the sound stopped and the settings file scrambled again; only a
+// failed sound start-up just switches sound off.
 #include "program/classic_program.h"
 
 #include <windows_dialogs.h>
@@ -28,7 +28,7 @@ namespace {
 
 int EndStartUp(HWND owner, const char* failure) {
   ReportInternalError(owner, failure);
-  RestoreSettingsAtRest();
+  StopBeforeEarlyEnd();
   return 0;
 }
 

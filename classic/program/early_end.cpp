@@ -1,5 +1,6 @@
 // Early ends: the settings file lies plain on disk while the program runs, so every way out that
-// does not save it scrambles it again, for the next start to recognise it.
+// does not save it scrambles it again, for the next start to recognise it; and the sound library's
+// music thread is stopped first, as the normal end does.
 #include "program/early_end.h"
 
 #include <windows.h>
@@ -9,11 +10,17 @@
 #include "core/platform_ops.h"
 #include "files/settings_file.h"
 #include "files/settings_scrambler.h"
+#include "sound/classic_sound.h"
 
 void RestoreSettingsAtRest() { ScrambleSettingsFile(DataPath(SettingsFileName)); }
 
-void EndProgramEarly() {
+void StopBeforeEarlyEnd() {
+  StopSound();
   RestoreSettingsAtRest();
+}
+
+void EndProgramEarly() {
+  StopBeforeEarlyEnd();
   ExitProcess(0);
   std::abort();  // not reached: ExitProcess ends the process
 }

@@ -9,6 +9,7 @@
 
 #include "core/game_globals.h"
 #include "core/platform_ops.h"
+#include "files/held_conversion.h"
 #include "sound/sound_table.h"
 
 ClassicSampleSlot ClassicSampleSlots[SampleSlotCount] = {};
@@ -101,7 +102,7 @@ void SetMusicVolume(int volume) {
 
 void FadeMusic(float step) {
   if (MusicFadeLevel <= 0.0f) return;
-  SetMusicVolume(static_cast<int>(MusicFadeLevel));
+  SetMusicVolume(TruncateToInt(MusicFadeLevel));
   MusicFadeLevel -= step;
   if (MusicFadeLevel <= 0.0f) {
     MusicFadeLevel = 0.0f;

@@ -25,3 +25,11 @@ void KList::Append(KListNode* node) {
   previous = node;
   ++count;
 }
+
+void KList::Remove(KListNode* node) {
+  node->previous->next = node->next;
+  node->next->previous = node->previous;
+  node->next = nullptr;
+  node->previous = nullptr;
+  --count;
+}

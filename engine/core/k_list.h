@@ -21,6 +21,8 @@ class KList : public KListNode {
   ~KList() override;
 
   void Append(KListNode* node);
+  // Unlinks node, which must be in this list.
+  void Remove(KListNode* node);
   KListNode* First() const { return next == this ? nullptr : next; }
   // The element after node, or null at the end of the list.
   KListNode* After(const KListNode* node) const { return node->next == this ? nullptr : node->next; }

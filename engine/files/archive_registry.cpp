@@ -1,9 +1,17 @@
-// The archive registry, built before WinMain and only unlinked at exit, and the mounting of archives.
+// The archive registry, built before WinMain and destroyed at exit with the archives it holds, and the
+// mounting of archives.
 #include "files/archive_registry.h"
 
 #include "files/tar_archive.h"
 
-KList ArchiveRegistry;
+KArchiveList ArchiveRegistry;
+
+KArchiveList::~KArchiveList() {
+  while (KListNode* archive = First()) {
+    Remove(archive);
+    delete archive;
+  }
+}
 
 int32_t AddArchive(const char* path) {
   KTarArchive* archive = new KTarArchive;

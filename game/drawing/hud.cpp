@@ -4,6 +4,7 @@
 #include "core/game_globals.h"
 #include "drawing/score_popup.h"
 #include "drawing/sprite_regions.h"
+#include "files/held_conversion.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void DrawHud() {
   DrawSpriteRegion(RegionHudBar, 0, ScreenHeight - SpriteRegions[RegionHudBar].height);
   const int y = ScreenHeight - 23;
   DrawNumber(Stage, 130, y);
-  DrawNumber(static_cast<int>(StageTime), 270, y);
+  DrawNumber(TruncateToInt(StageTime), 270, y);
   DrawNumber(Score, 460, y);
   DrawNumber(Lives, 690, y);
 }

@@ -2,6 +2,7 @@
 #include "core/game_globals.h"
 #include "core/input_flags.h"
 #include "drawing/sprite_regions.h"
+#include "files/held_conversion.h"
 #include "menus/menu_cursor.h"
 #include "menus/menu_screens.h"
 #include "menus/menu_state.h"
@@ -17,8 +18,11 @@ constexpr int VolumeStep = 5;
 constexpr int MaxVolume = 100;
 
 // 1 pixel at volume 0, 2.8 per volume step: the factor is a float widened to double, so every
-// multiple of 5 lands exactly on 14, 28, ..., 280.
-int VolumeBarWidth(int volume) { return 1 + static_cast<int>(volume * static_cast<double>(2.8f)); }
+// multiple of 5 lands exactly on 14, 28, ..., 280. A volume out of 0..100 from the settings file draws
+// the bar at its end.
+int VolumeBarWidth(int volume) {
+  return 1 + TruncateWithin(volume * static_cast<double>(2.8f), 0, 280);
+}
 
 void DrawOptionSprites() {
   DrawSpriteRegion(HelpTextsOn ? RegionHelpTextsOn : RegionHelpTextsOff, HelpTextsOn ? 327 : 442, 278,

@@ -15,7 +15,8 @@ inline constexpr int32_t OnlineScoreLimit = 100000000;
 inline constexpr int OnlineNameLength = 9;
 
 // Fills ScoreTable from a reply in transport form: drop the last character, reverse, substitute, then
-// the row count and up to seven " name score" rows. Rows past the count, or that cannot be read, become
-// "empty" with score 0; a score outside 0..OnlineScoreLimit leaves the row's score; names are cut to 9.
-// Only the first 1023 plain characters (the reply's end) are read.
-void ReadScoreReply(const char* reply, size_t length);
+// the row count and that many " name score" rows; rows past the count become "empty" with score 0, a
+// score outside 0..OnlineScoreLimit leaves the row's score, names are cut to 9. Only the first 1023
+// plain characters (the reply's end) are read. A reply that is no table (no count first, a count
+// outside 0..7, fewer readable rows than it announces) changes nothing and gives false.
+bool ReadScoreReply(const char* reply, size_t length);

@@ -3,6 +3,7 @@
 
 #include "core/game_globals.h"
 #include "core/input_flags.h"
+#include "files/held_conversion.h"
 #include "objects/object_list.h"
 #include "player/player_steps.h"
 
@@ -24,7 +25,7 @@ void AdvanceEpisodeProgress() {
   if (Stage == progress) progress = Stage + 1;
 }
 
-void AddTimeBonus() { Score += TimeBonusPerSecond * static_cast<int32_t>(StageTime); }
+void AddTimeBonus() { Score = AddWithin32(Score, int64_t{TimeBonusPerSecond} * TruncateToInt(StageTime)); }
 
 GameObject* OpenDoorReached(const GameObject* player) {
   if (!DoorOpen) return nullptr;

@@ -24,15 +24,12 @@ void FetchOnlineScores() {
   FormatScriptAddress(address, sizeof address, "");
   auto download = std::make_unique<KWebDownload>();
   const char* reply = download->FetchIfOnline(address, 1);
-  // An error page or a reply cut off would wipe the saved table: only a whole answer replaces it.
-  if (reply == nullptr || !download->IsWholeReply()) {
-    download.reset();
-    LoadScoreFile();
-    return;
-  }
-  ReadScoreReply(reply, download->GetDataSize());
+  // An error page, a reply cut off or one that is no table would wipe the saved table: only a whole
+  // answer that reads as a table replaces it.
+  bool read = reply != nullptr && download->IsWholeReply() && ReadScoreReply(reply, download->GetDataSize());
   download.reset();
-  SaveScoreFile();
+  if (read) SaveScoreFile();
+  else LoadScoreFile();
 }
 
 void SubmitOnlineScore(const char* name, int32_t score) {

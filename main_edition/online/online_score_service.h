@@ -8,5 +8,5 @@
 extern const char* const ScoreServiceHost;
 
 // Fills the score table from the service and saves it locally, or reads the local score file when the
-// machine is offline, the download fails, or the reply is an error page or cut off.
+// machine is offline, the download fails, or the reply is an error page, cut off or no score table.
 void FetchOnlineScores();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a libFuzzer campaign on one fuzz target with clang and AddressSanitizer, in build-fuzz/.
+# Runs a libFuzzer campaign on one fuzz target with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# in build-fuzz/.
 # Usage: tests/fuzz/run_campaign.sh <name> [seconds]   e.g. tests/fuzz/run_campaign.sh tar_archive 300
 # New findings land in tests/fuzz/<name>/crashers (keep them: ctest replays that folder).
 set -euo pipefail
@@ -7,8 +8,9 @@ cd "$(dirname "$0")/../.."
 name=$1
 seconds=${2:-300}
 build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQUARVEL_LIBFUZZER=ON \
-  -DCMAKE_C_FLAGS="-fsanitize=address,fuzzer-no-link" -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link" >/dev/null
+sanitizers="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQUARVEL_LIBFUZZER=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" >/dev/null
 cmake --build "$build" --target "${name}_fuzz"
 corpus="$build/corpus/$name"
 mkdir -p "$corpus" "tests/fuzz/$name/crashers"

@@ -2,19 +2,16 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "files/file_stream.h"
 #include "files/tar_archive.h"
+#include "input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/qv_tar_fuzz_" + std::to_string(getpid()) + ".tar";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  if (!WriteInputFile(path.c_str(), data, size)) return 0;
 
   KTarArchive archive;
   if (archive.OpenArchive(path.c_str()) != 0) return 0;

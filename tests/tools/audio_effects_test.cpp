@@ -62,7 +62,7 @@ std::vector<int16_t> DecodeOgg(const std::string& path) {
   int section = 0;
   long got;
   while ((got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
-    for (long i = 0; i + 1 < got; i += 2) pcm.push_back(int16_t(uint8_t(buffer[i]) | buffer[i + 1] << 8));
+    for (long i = 0; i + 1 < got; i += 2) pcm.push_back(int16_t(uint8_t(buffer[i]) | uint8_t(buffer[i + 1]) << 8));
   }
   ov_clear(&file);
   return pcm;

@@ -122,3 +122,22 @@ TEST(KListTest, AppendsAtTheEndAndUnlinksOnDestruction) {
   EXPECT_EQ(a.next, nullptr);
   EXPECT_EQ(b.previous, nullptr);
 }
+
+TEST(KListTest, TheArchiveRegistrysListFreesWhatItHoldsWhenDestroyed) {
+  struct Counted : KListNode {
+    explicit Counted(int& deaths) : deaths(deaths) {}
+    ~Counted() override { ++deaths; }
+    int& deaths;
+  };
+  int deaths = 0;
+  Counted* taken = new Counted(deaths);
+  {
+    KArchiveList list;
+    list.Append(taken);
+    list.Append(new Counted(deaths));
+    list.Remove(taken);  // no longer held: the list leaves it alone
+    EXPECT_EQ(list.Count(), 1);
+  }
+  EXPECT_EQ(deaths, 1);
+  delete taken;
+}

@@ -75,6 +75,17 @@ TEST_F(HudTextTest, HudShowsBarThenStageSecondsScoreAndLives) {
   for (size_t i = 1; i < platform.draws.size(); ++i) EXPECT_EQ(platform.draws[i].destY, 577);
 }
 
+TEST_F(HudTextTest, AStageTimeBeyondTheIntRangeShowsTheLargestInt) {
+  StageTime = 2.0f * 1073741824.0f;  // a table entry of 2^30 seconds on easy
+  DrawHud();
+  XPairs seconds;
+  for (const DrawCall& draw : platform.draws)
+    if (draw.destX >= 270 && draw.destX < 460) seconds.push_back({draw.sourceX, draw.destX});
+  platform.draws.clear();
+  DrawNumber(2147483647, 270, 577);
+  EXPECT_EQ(seconds, SourceAndDestX());
+}
+
 TEST_F(HudTextTest, FontTextAdvancesByGlyphWidthAndSixForASpace) {
   DrawFontText(100, 40, "A B");
   EXPECT_EQ(SourceAndDestX(), (XPairs{{369, 100}, {379, 116}}));

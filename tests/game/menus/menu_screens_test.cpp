@@ -193,6 +193,22 @@ TEST_F(OptionsTest, DrawsFrameSwitchDifficultyAndVolumeBars) {
   EXPECT_EQ(platform.pictureLoads.size(), 3u);  // sprites, options.bmp and the frame: loaded once
 }
 
+TEST_F(OptionsTest, VolumesOutsideTheirRangeFromTheSettingsDrawTheBarAtItsEnds) {
+  const struct {
+    int volume;
+    int width;
+  } cases[] = {{2000000000, 281}, {101, 281}, {-1, 1}, {-2000000000, 1}};
+  for (const auto& c : cases) {
+    EffectsVolume = MusicVolume = c.volume;
+    platform.draws.clear();
+    Frame(0);
+    const auto bars = SheetDraws(210, 245);
+    ASSERT_EQ(bars.size(), 2u) << c.volume;
+    EXPECT_EQ(bars[0].width, c.width) << c.volume;
+    EXPECT_EQ(bars[1].width, c.width) << c.volume;
+  }
+}
+
 TEST_F(OptionsTest, HeldRightRaisesTheVolumeOnceAndTheLimitsHold) {
   GoToItem(2);
   EffectsVolume = 90;

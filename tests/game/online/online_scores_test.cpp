@@ -1,5 +1,5 @@
 // Reading the score service's reply into the table: the row count, the score limit, the name cut and
-// replies that are short, malformed or longer than the decoding buffer.
+// replies that are no table or longer than the decoding buffer.
 #include "online/online_scores.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace {
 void Read(const std::string& plain) {
   std::string reply(plain.size() + 2, '\0');
   size_t length = EncodeScoreReply(plain.data(), plain.size(), reply.data(), reply.size());
-  ReadScoreReply(reply.data(), length);
+  EXPECT_TRUE(ReadScoreReply(reply.data(), length)) << plain;
 }
 
 void ExpectRow(int row, const char* name, int32_t score) {
@@ -40,26 +40,35 @@ TEST_F(OnlineScoresTest, AScoreAboveTheLimitKeepsTheRowsScoreAndLongNamesAreCutT
   ExpectRow(2, "NEG", 0);
 }
 
-TEST_F(OnlineScoresTest, MalformedRepliesEndAsSevenReadableRows) {
+TEST_F(OnlineScoresTest, AReplyThatIsNoTableLeavesTheTableAsItWas) {
   const std::string replies[] = {
-      "",                                     // empty body: count 0
+      "",                                     // empty body
       "<html>Internal Server Error</html>",   // no number first
-      "9 A 1 B 2",                            // more rows announced than held
+      "9 A 1 B 2",                            // a count above seven
+      "-1",                                   // a count below zero
       "99999999999999999999 A 1",             // an absurd count
+      "3 A 1 B 2",                            // fewer rows than announced
+      "2 A 1 B",                              // a row without its score
+      "2 A 1 \x01\x7f\xff 2",                   // binary bytes where a name should be
   };
   for (const std::string& plain : replies) {
     ResetScoreTable();
-    Read(plain);
-    for (const ScoreEntry& row : ScoreTable) {
-      EXPECT_LT(strnlen(row.name, ScoreNameSize), static_cast<size_t>(ScoreNameSize)) << plain;
-    }
+    SetScoreName(ScoreTable[0], "KEPT");
+    ScoreTable[0].score = 42;
+    std::string reply(plain.size() + 2, '\0');
+    size_t length = EncodeScoreReply(plain.data(), plain.size(), reply.data(), reply.size());
+    EXPECT_FALSE(ReadScoreReply(reply.data(), length)) << plain;
+    ExpectRow(0, "KEPT", 42);
+    ExpectRow(1, "", 0);
   }
-  ExpectRow(0, "A", 1);
-  Read("9 A 1 B 2");
-  ExpectRow(1, "B", 2);
-  ExpectRow(2, "empty", 0);
-  ReadScoreReply("", 0);  // nothing at all
-  ExpectRow(0, "empty", 0);
+  EXPECT_FALSE(ReadScoreReply("", 0));  // nothing at all, not even the carrier character
+  ExpectRow(0, "KEPT", 42);
+}
+
+TEST_F(OnlineScoresTest, ACountOfZeroIsATableOfEmptyRows) {
+  ScoreTable[0].score = 42;
+  Read("0");
+  for (int row = 0; row < ScoreRowCount; ++row) ExpectRow(row, "empty", 0);
 }
 
 TEST_F(OnlineScoresTest, AReplyLongerThanTheBufferIsReadFromItsStart) {

@@ -137,6 +137,19 @@ TEST_F(PlayerRulesTest, TheOpenDoorClearsTheStageWithTheTimeBonusAndUnlocksTheNe
   EXPECT_EQ(EpisodeProgress[0], 2);
 }
 
+TEST_F(PlayerRulesTest, ATimeBonusOfAnAbsurdStageTimeStopsAtTheScoresLimits) {
+  const struct {
+    float stageTime;
+    int32_t score, expected;
+  } cases[] = {{3.0e9f, 100, 2147483647}, {4.0e8f, 100, 2000000100}, {-3.0e9f, -100, -2147483647 - 1}};
+  for (const auto& c : cases) {
+    StageTime = c.stageTime;
+    Score = c.score;
+    AddTimeBonus();
+    EXPECT_EQ(Score, c.expected) << c.stageTime;
+  }
+}
+
 TEST_F(PlayerRulesTest, SkipKeysEndTheStageWithoutCountDownAndLeaveTheClockSound) {
   StageTime = 12.9f;
   ClockWarned = true;

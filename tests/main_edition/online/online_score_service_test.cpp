@@ -1,10 +1,13 @@
 // The online road end to end on loopback: the stand-in service's table replaces the local one and is
-// saved, a submit arrives decoded, and every faulty server leaves the local table in place in time.
+// saved, a submit arrives decoded, and every faulty server or reply that is no table leaves the local
+// table in place (in time, and its file untouched).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -23,6 +26,11 @@
 void PrintTo(const ServiceRow& row, std::ostream* out) { *out << row.name << ' ' << row.score; }
 
 namespace {
+
+std::string FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 std::vector<ServiceRow> TableRows() {
   std::vector<ServiceRow> rows;
@@ -94,6 +102,21 @@ TEST_F(OnlineScoreServiceTest, SubmitArrivesDecodedAndTheTableIsSaved) {
   ResetScoreTable();
   LoadScoreFile();
   EXPECT_EQ(TableRows()[0], (ServiceRow{"ZOE", 4321}));
+}
+
+TEST_F(OnlineScoreServiceTest, AWholeReplyThatIsNoTableLeavesTheScoreFileByteForByte) {
+  const std::string savedFile = FileBytes(DataPath(ScoreFileName));
+  ASSERT_FALSE(savedFile.empty());
+  const std::string bodies[] = {"", std::string("\x00\x01\xfe\xff\x80 binary", 13),
+                                "<html><body>It works!</body></html>"};
+  for (const std::string& body : bodies) {
+    LoopbackHttpServer server(LoopbackHttpServer::Behaviour::Reply, body, 200);
+    RouteHostToLoopback(ScoreServiceHost, server.Port());
+    ResetScoreTable();
+    FetchOnlineScores();
+    EXPECT_EQ(TableRows(), LocalRows) << body;
+    EXPECT_EQ(FileBytes(DataPath(ScoreFileName)), savedFile) << body;
+  }
 }
 
 TEST_F(OnlineScoreServiceTest, FaultyServersFallBackToTheLocalTableWithinTheTimeOuts) {
