@@ -7,24 +7,19 @@
 #include <dumb.h>
 
 #include <cstdio>
-#include <cstring>
+
+#include "module_header.h"
 
 namespace {
 
-// DUMB divides by the initial tempo while it loads (its first run through the song), so a header with
-// a tempo or speed of 0 would end the process; such files are refused before any loader sees them.
-// XM keeps both in 16 bits, of which DUMB takes the low byte.
+// Such files are refused before any loader sees them (see module_header.h).
 bool HeaderStartsWithoutTempo(const char* path) {
-  unsigned char header[80] = {};
+  unsigned char header[ModuleHeaderBytes] = {};
   FILE* file = CrtFopen(path, "rb");
   if (!file) return false;
   size_t got = std::fread(header, 1, sizeof header, file);
   std::fclose(file);
-  auto word = [&](size_t at) { return unsigned(header[at]) | unsigned(header[at + 1]) << 8; };
-  if (got >= 0x34 && std::memcmp(header, "IMPM", 4) == 0) return header[0x32] == 0 || header[0x33] == 0;
-  if (got >= 0x33 && std::memcmp(header + 0x2C, "SCRM", 4) == 0) return header[0x31] == 0 || header[0x32] == 0;
-  if (got >= 80 && std::memcmp(header, "Extended Module: ", 17) == 0) return (word(76) & 0xFF) == 0 || (word(78) & 0xFF) == 0;
-  return false;
+  return ModuleStartsWithoutTempo(header, got);
 }
 
 void* OpenFile(const char* path) { return CrtFopen(path, "rb"); }
@@ -49,9 +44,12 @@ DUH* LoadModuleFile(const char* path) {
   static const bool registered = (register_dumbfile_system(&layerFiles), true);
   (void)registered;
   if (!path || HeaderStartsWithoutTempo(path)) return nullptr;
-  DUH* module = dumb_load_it(path);
-  if (!module) module = dumb_load_xm(path);
-  if (!module) module = dumb_load_s3m(path);
-  if (!module) module = dumb_load_mod(path);
+  // The quick loaders skip DUMB's first run through the song, which has no bound (a few hundred bytes
+  // can keep it busy for seconds); what it finds, the length and the seek points by time, nothing here
+  // uses: renderers start at an order, and the end of a play is seen by the loop callback.
+  DUH* module = dumb_load_it_quick(path);
+  if (!module) module = dumb_load_xm_quick(path);
+  if (!module) module = dumb_load_s3m_quick(path);
+  if (!module) module = dumb_load_mod_quick(path);
   return module;
 }

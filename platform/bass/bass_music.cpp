@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bass/bass_library.h"
+#include "bass/module_reader.h"
 
 namespace bass {
 namespace {
@@ -28,20 +29,17 @@ struct Music {
 
 std::mutex musicMutex;  // the modules and their renderers, shared with the refill thread
 std::map<DWORD, std::unique_ptr<Music>> musics;
-std::thread refillThread;
 std::atomic<bool> refilling{false};
 
-DUH* ReadModule(const std::vector<uint8_t>& bytes) {
-  DUH* (*readers[])(DUMBFILE*) = {dumb_read_it, dumb_read_xm, dumb_read_s3m, dumb_read_mod};
-  for (auto reader : readers) {
-    DUMBFILE* file = dumbfile_open_memory(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    if (!file) return nullptr;
-    DUH* duh = reader(file);
-    dumbfile_close(file);
-    if (duh) return duh;
+// A program may end without BASS_Free (exit() from anywhere): the thread is then stopped at exit, since
+// a thread still joinable when it is destroyed would abort the process.
+struct RefillThread {
+  std::thread thread;
+  ~RefillThread() {
+    refilling = false;
+    if (thread.joinable()) thread.join();
   }
-  return nullptr;
-}
+} refillThread;
 
 // Renders frames of the module (silence after its end) and copies them into the ring at the write position.
 void Render(Music& m, int frames) {
@@ -111,7 +109,7 @@ bool SetMusicAttributes(DWORD handle, int volume, int pan) {
 
 void FreeAllMusic() {
   refilling = false;
-  if (refillThread.joinable()) refillThread.join();
+  if (refillThread.thread.joinable()) refillThread.thread.join();
   std::lock_guard<std::mutex> guard(musicMutex);
   {
     std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
@@ -152,7 +150,7 @@ HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length,
   bass::musics[handle] = std::move(music);
   if (!bass::refilling) {
     bass::refilling = true;
-    bass::refillThread = std::thread(bass::RefillLoop);
+    bass::refillThread.thread = std::thread(bass::RefillLoop);
   }
   return handle;
 }

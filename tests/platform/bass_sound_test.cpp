@@ -1,6 +1,7 @@
 // The classic sound library on the layer's mixer: the version, samples from WAV files with their voice
 // limit (taking over the furthest play, or refusing), looping samples, stale and zero handles, and module
-// music started at an order position, heard in the written output at the volume asked for.
+// music started at an order position, heard in the written output at the volume asked for, and modules
+// refused that would stop the process.
 #include <bass.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -65,6 +66,25 @@ std::vector<uint8_t> SquareMod() {
   }
   for (int i = 0; i < 64; ++i) m.push_back(uint8_t(i < 32 ? 100 : -100));
   return m;
+}
+
+// A one-channel XM of one empty row with the given initial speed and tempo.
+std::vector<uint8_t> TinyXm(unsigned speed, unsigned tempo) {
+  std::vector<uint8_t> x;
+  for (char c : std::string("Extended Module: ")) x.push_back(uint8_t(c));
+  x.resize(37, 0);
+  x.push_back(0x1A);
+  x.resize(58, 0);
+  Put(x, 0x104, 2);
+  Put(x, 20 + 256, 4);  // the header's size from here, with its order table
+  for (unsigned field : {1u, 0u, 1u, 1u, 0u, 1u, speed, tempo}) Put(x, field, 2);
+  x.resize(x.size() + 256, 0);  // order 0: pattern 0
+  Put(x, 9, 4);
+  x.push_back(0);
+  Put(x, 1, 2);  // one row
+  Put(x, 1, 2);  // of one packed byte
+  x.push_back(0x80);
+  return x;
 }
 
 class BassTest : public LayerTest {
@@ -134,6 +154,18 @@ TEST_F(BassTest, SamplesKeepTheirVoiceLimit) {
   EXPECT_FALSE(BASS_ChannelStop(0));
   EXPECT_FALSE(BASS_ChannelSetAttributes(0, -1, 50, -101));
   EXPECT_FALSE(BASS_MusicPlayEx(0, 0, 0, FALSE));
+}
+
+TEST_F(BassTest, AModuleWithoutSpeedOrTempoLoadsAsNoMusicAndPlaysNothing) {
+  ASSERT_TRUE(BASS_Init(-1, 44100, 4, nullptr));
+  Write("playable.xm", TinyXm(6, 125));
+  EXPECT_NE(BASS_MusicLoad(FALSE, Path("playable.xm").c_str(), 0, 0, BASS_MUSIC_LOOP), 0u);
+  for (auto [speed, tempo] : {std::pair{0u, 125u}, {6u, 0u}, {0x100u, 125u}}) {
+    Write("still.xm", TinyXm(speed, tempo));
+    HMUSIC music = BASS_MusicLoad(FALSE, Path("still.xm").c_str(), 0, 0, BASS_MUSIC_LOOP);
+    EXPECT_EQ(music, 0u) << speed << " " << tempo;
+    EXPECT_FALSE(BASS_MusicPlayEx(music, 0, 0, FALSE));  // what the classic edition then does
+  }
 }
 
 TEST_F(BassTest, ModuleMusicStartsAtAnOrderAndFollowsItsVolume) {

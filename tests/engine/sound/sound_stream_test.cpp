@@ -60,6 +60,26 @@ std::string TinyModule() {
   return out;
 }
 
+// An XM whose song lasts for days: 256 orders of one 256-row pattern at the slowest speed, each row held
+// 16 times by a pattern delay and the pattern looped 16 times. A loader that runs through the whole
+// song before playing would keep its caller for hours.
+std::string EndlessSongXm() {
+  constexpr int Channels = 32, Rows = 256;
+  std::string pattern;
+  for (int row = 0; row < Rows; ++row) {
+    pattern += "\x98\x0e\xef";                                        // EEF: the row plays 16 times
+    pattern += row == 0 ? "\x98\x0e\x60" : row == Rows - 1 ? "\x98\x0e\x6f" : "\x80";  // E60 ... E6F
+    pattern += std::string(Channels - 2, '\x80');
+  }
+  auto word = [](unsigned v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
+  auto dword = [&](unsigned v) { return word(v & 0xFFFF) + word(v >> 16); };
+  std::string out = "Extended Module: " + std::string(20, '\0') + "\x1a" + std::string(20, '\0') + word(0x104);
+  out += dword(20 + 256) + word(256) + word(0) + word(Channels) + word(1) + word(0) + word(1) + word(31) + word(32);
+  out += std::string(256, '\0');  // every order plays pattern 0
+  out += dword(9) + '\0' + word(Rows) + word(unsigned(pattern.size())) + pattern;
+  return out;
+}
+
 double Rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
   double sum = 0;
   to = std::min(to, samples.size());
@@ -175,6 +195,16 @@ TEST_F(SoundStreamTest, AMachineWithoutSoundLoadsTheModuleWithoutHarm) {
   StartTune(player, true, 0);
   EXPECT_FALSE(player.HasStreamThread());
   test_hooks::FailDirectSoundCreate(false);
+}
+
+TEST_F(SoundStreamTest, ASongThatLastsForDaysLoadsAndPlaysAtOnce) {
+  const std::string path = (folder / "endless.xm").string();
+  std::ofstream(path, std::ios::binary) << EndlessSongXm();
+  KSoundPlayer player;
+  ASSERT_TRUE(player.LoadModule(path.c_str()));
+  StartTune(player, true, 0);
+  EXPECT_TRUE(player.HasStreamThread());
+  player.StopModule();
 }
 
 TEST_F(SoundStreamTest, FilesNoLoaderTakesAreRefused) {
