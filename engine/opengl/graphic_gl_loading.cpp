@@ -128,10 +128,12 @@ bool KGraphicGL::LoadImage(CxImage* image, LoadKind kind, bool highColour, bool 
     SetTransparentColor(true, key.rgbRed, key.rgbGreen, key.rgbBlue);
   }
   const uint8_t keyedAlpha = (kind == LoadKind::Memory || useAlpha) ? 0 : 255;
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      const RGBQUAD c = image->GetPixelColor(x, h - 1 - y, alpha);
-      PutTexel(x, y, c, alpha ? c.rgbReserved : 255, keyedAlpha);
+  // Whole rows at a time: a call per pixel made this the largest part of loading a picture.
+  for (int y = 0; y < h; ++y) {
+    const BYTE* source = image->GetRowBits(DWORD(h - 1 - y));
+    for (int x = 0; x < w; ++x, source += 4) {
+      const RGBQUAD c = {source[0], source[1], source[2], 255};
+      PutTexel(x, y, c, alpha ? source[3] : 255, keyedAlpha);
     }
   }
   delete image;
