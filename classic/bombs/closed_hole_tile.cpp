@@ -4,4 +4,4 @@
 #include "core/game_globals.h"
 #include "stage/stage_prerender.h"
 
-void ShowClosedHoleTile(int cell) { DrawStageTile(BackgroundSurface, cell); }
+void ShowClosedHoleTile(int cell) { DrawStageTile(TileSheetSurface, BackgroundSurface, cell); }

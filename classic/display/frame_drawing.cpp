@@ -10,27 +10,29 @@
 #include "files/settings_file_fields.h"
 #include "program/game_window.h"
 
-bool DrawPicture(PictureHandle source, PictureHandle target, int sourceX, int sourceY, int destX, int destY,
-                 int width, int height, bool keyed) {
+namespace {
+constexpr DrawResult WindowDrawResult = 1;
+}
+
+DrawResult DrawPicture(PictureHandle source, PictureHandle target, int sourceX, int sourceY, int destX, int destY,
+                       int width, int height, bool keyed) {
+  const bool windowed = FullScreenSetting == 0;
   IDirectDrawSurface* from = AsSurface(source);
   IDirectDrawSurface* to = AsSurface(target);
-  if (from == nullptr || to == nullptr || width <= 0 || height <= 0) return true;
+  if (from == nullptr || to == nullptr) return windowed ? WindowDrawResult : DDERR_INVALIDOBJECT;
+  if (width <= 0 || height <= 0) return windowed ? WindowDrawResult : DD_OK;
   RECT sourceRect = {sourceX, sourceY, sourceX + width, sourceY + height};
   RECT destRect = {destX, destY, destX + width, destY + height};
   DWORD flags = keyed ? DDBLT_KEYSRC : 0;
-  if (FullScreenSetting == 0) {
+  if (windowed) {
     to->Blt(&destRect, from, &sourceRect, flags, nullptr);
-    return true;
+    return WindowDrawResult;
   }
   flags |= DDBLT_WAIT;
   for (;;) {
     const HRESULT result = to->Blt(&destRect, from, &sourceRect, flags, nullptr);
-    if (result == DD_OK) return true;
-    if (result == DDERR_SURFACELOST) {
-      RestoreSurfaces(GameWindow);
-      return false;
-    }
-    if (result != DDERR_WASSTILLDRAWING) return false;
+    if (result == DDERR_SURFACELOST) RestoreSurfaces(GameWindow);
+    if (result != DDERR_WASSTILLDRAWING) return result;
   }
 }
 

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-// DrawPicture (platform_ops.h) copies into the target surface it is given. In full screen it waits
-// for the blitter and rebuilds the pictures when a surface was lost (that draw is not repeated).
+// DrawPicture (platform_ops.h) copies into the target surface it is given. In a window it returns 1
+// and examines nothing. In full screen it waits for the blitter and returns the blit's result code;
+// a lost surface rebuilds the pictures and returns DDERR_SURFACELOST (that draw is not repeated).
 
 // All of BackgroundSurface onto BackBufferSurface: how every frame starts.
 void DrawBackground();

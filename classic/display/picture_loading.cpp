@@ -54,8 +54,14 @@ IDirectDrawSurface* LoadBmpPicture(IDirectDraw* directDraw, const char* name, in
 }  // namespace
 
 PictureHandle LoadPicture(void* device, const char* name, int width, int height) {
+  if (name == nullptr) return nullptr;
+  // The caller's own name names the PNG that is tried first, and keeps saying so after a BMP load.
+  // Only DataPath's buffer is written: the game's other names may be read-only text. The copy holds
+  // the full name, which the BMP try ends in "bmp".
+  if (char* callersName = DataPathBuffer(name); callersName != nullptr && std::strlen(callersName) > 3)
+    SetExtension(callersName, "png");
   char full[ProgramPathSize];
-  if (name == nullptr || !FullPictureName(name, full)) return nullptr;
+  if (!FullPictureName(name, full)) return nullptr;
   IDirectDraw* directDraw = device != nullptr ? static_cast<IDirectDraw*>(device) : DirectDrawObject;
   SetExtension(full, "png");
   if (IDirectDrawSurface* png = LoadPngPicture(full)) return AsPicture(png);

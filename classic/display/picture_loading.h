@@ -5,8 +5,9 @@
 #include <ddraw.h>
 
 // LoadPicture (platform_ops.h) takes the DirectDraw object as its device (none: DirectDrawObject).
-// A relative name is a picture of the "gfx\" folder. PNG pictures keep their own size; BMP pictures
-// are stretched to a non-zero width and height. No colour key is set.
+// A relative name is a picture of the "gfx\" folder. A name that DataPath returned ends in "png"
+// afterwards, whichever file was loaded. PNG pictures keep their own size; BMP pictures are
+// stretched to a non-zero width and height. No colour key is set.
 
 // The PNG when the character before the last is 'n' or 'N' and the loader reads it; else none.
 IDirectDrawSurface* LoadPngPicture(const char* name);

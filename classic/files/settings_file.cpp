@@ -27,19 +27,10 @@ class ClassicSettingsReader {
     char magic[256];
     scanner_.ReadWord(magic, sizeof magic);
   }
-  // A 16-bit field: the low 16 bits of the number, with their sign.
-  void Short(int& field) {
-    if (int32_t value; scanner_.ReadInt(value)) field = static_cast<int16_t>(value & 0xFFFF);
-  }
-  void Int(int& field) {
-    if (int32_t value; scanner_.ReadInt(value)) field = value;
-  }
-  void Flag(bool& field) {
-    if (int32_t value; scanner_.ReadInt(value)) field = value != 0;
-  }
-  // The byte globals shared with the main edition hold the number's low byte.
-  void Byte(uint8_t& field) {
-    if (int32_t value; scanner_.ReadInt(value)) field = static_cast<uint8_t>(value & 0xFF);
+  // A 16-bit field takes the low 16 bits of the number, with their sign.
+  template <typename Field>
+  void Number(Field& field) {
+    if (int32_t value; scanner_.ReadInt(value)) field = static_cast<Field>(value);
   }
   // "%s %d": the name, and only when there was one, the score.
   void Row(ScoreEntry& row) {
@@ -55,17 +46,10 @@ class ClassicSettingsReader {
 
 void ReadFields(const unsigned char* text, size_t size) {
   ClassicSettingsReader reader(text, size);
-  reader.Short(Language);
-  for (int& progress : EpisodeProgress) reader.Short(progress);
+  reader.Number(Language);
+  for (NumberSetting& progress : EpisodeProgress) reader.Number(progress);
   for (ScoreEntry& row : ScoreTable) reader.Row(row);
-  reader.Flag(HelpTextsOn);
-  reader.Short(Difficulty);
-  reader.Short(EffectsVolume);
-  reader.Short(MusicVolume);
-  reader.Byte(FullScreenSetting);
-  reader.Int(LastStage);
-  reader.Int(LastEpisode);
-  reader.Byte(SoftwareSyncSetting);
+  ReadTrailingSettings(reader);
 }
 
 // A file left plain by a run that was killed: the plain magic, the progress numbers, seven score
@@ -108,13 +92,11 @@ void SaveSettings() {
     int written = std::snprintf(text + length, sizeof text - length, format, values...);
     length = written < 0 ? sizeof text : length + static_cast<size_t>(written);
   };
-  append("QV\n%d\n", static_cast<int16_t>(Language));
-  for (int progress : EpisodeProgress) append("%d\n", static_cast<int16_t>(progress));
+  append("QV\n%d\n", Language);
+  for (int progress : EpisodeProgress) append("%d\n", progress);
   for (const ScoreEntry& row : ScoreTable) append("%s %d\n", StoredName(row), row.score);
-  append("%d\n%d\n%d\n%d\n", HelpTextsOn ? 1 : 0, static_cast<int16_t>(Difficulty),
-         static_cast<int16_t>(EffectsVolume), static_cast<int16_t>(MusicVolume));
-  append("%d\n%d\n%d\n%d\n", static_cast<int>(FullScreenSetting), LastStage, LastEpisode,
-         static_cast<int>(SoftwareSyncSetting));
+  append("%d\n%d\n%d\n%d\n", HelpTextsOn, Difficulty, EffectsVolume, MusicVolume);
+  append("%d\n%d\n%d\n%d\n", FullScreenSetting, LastStage, LastEpisode, SoftwareSyncSetting);
   if (length >= sizeof text) return;
   StoreSettingsText(text, length);
 }

@@ -11,6 +11,10 @@
 
 char ProgramFolder[ProgramPathSize] = {};
 
+namespace {
+char DataPathText[ProgramPathSize];
+}
+
 void FillProgramFolder() {
   char name[ProgramPathSize] = {};
   DWORD length = GetModuleFileNameA(nullptr, name, sizeof name);
@@ -27,7 +31,7 @@ void FillProgramFolder() {
 }
 
 const char* DataPath(const char* relativeName) {
-  static char path[ProgramPathSize];
+  char (&path)[ProgramPathSize] = DataPathText;
   int length = std::snprintf(path, sizeof path, "%s%s", ProgramFolder, relativeName ? relativeName : "");
   // A cut path would name some other file: an over-long one names none.
   if (length < 0 || length >= static_cast<int>(sizeof path)) path[0] = '\0';
@@ -38,3 +42,5 @@ const char* DataPath(const char* relativeName) {
   }
   return path;
 }
+
+char* DataPathBuffer(const char* text) { return text == DataPathText ? DataPathText : nullptr; }

@@ -11,3 +11,6 @@ void FillProgramFolder();
 
 // DataPath (platform_ops.h) joins ProgramFolder and the relative name in one shared buffer, in the
 // host form that the game module's C library calls open.
+
+// That buffer, writable, when text is the text DataPath returned; else none.
+char* DataPathBuffer(const char* text);

@@ -27,10 +27,10 @@ IDirectDrawSurface* NewStageSurface() {
 
 }  // namespace
 
-void DrawStageTile(PictureHandle target, int cell) {
+void DrawStageTile(PictureHandle tileSheet, PictureHandle target, int cell) {
   int code = CellCode(cell);
   if (code < 0) code = 0;
-  DrawPicture(TileSheetSurface, target, TileSourceX(code), TileSourceY(code), cell % GridColumns * CellSize,
+  DrawPicture(tileSheet, target, TileSourceX(code), TileSourceY(code), cell % GridColumns * CellSize,
               cell / GridColumns * CellSize, CellSize, CellSize, true);
 }
 
@@ -44,7 +44,7 @@ void LoadAndDrawLevel(int stage, PictureHandle tileSheet, PictureHandle target) 
       const int cell = CellAt(x, y);
       // Object cells keep their codes but show no tile.
       if (CellCode(cell) >= 0 && CreateCellObject(CellCode(cell), x, y, enemyCounter)) continue;
-      DrawStageTile(AsPicture(surface), cell);
+      DrawStageTile(tileSheet, AsPicture(surface), cell);
     }
   }
   if (CurtainPending) {
@@ -68,7 +68,7 @@ void RenderStageFromGrid() {
       const int cell = CellAt(x, y);
       if (HoleOpen && cell == HoleCell) continue;
       if (CellCode(cell) >= 0 && CreateCellObject(CellCode(cell), x, y, enemyCounter)) continue;
-      DrawStageTile(BackgroundSurface, cell);
+      DrawStageTile(TileSheetSurface, BackgroundSurface, cell);
     }
   }
   GoldCount = savedGold;

@@ -10,8 +10,8 @@
 // target or a tile sheet, or for a stage below 1.
 void LoadAndDrawLevel(int stage, PictureHandle tileSheet, PictureHandle target);
 
-// The tile of a cell's code, keyed, from the tile sheet into target (codes below 0 as code 0).
-void DrawStageTile(PictureHandle target, int cell);
+// The tile of a cell's code, keyed, from tileSheet into target (codes below 0 as code 0).
+void DrawStageTile(PictureHandle tileSheet, PictureHandle target, int cell);
 
 // The stage picture again from the current grid, into BackgroundSurface: nothing is read or created,
 // and an open hole shows the episode background.

@@ -9,6 +9,9 @@
 // One frame, after DrawBackground has copied BackgroundSurface into the frame.
 void UpdateGame(HWND window);
 
+// The same frame with the input word given, as UpdateGame runs it after reading the keyboard.
+void RunGameFrame(uint32_t flags);
+
 // The stage end without a count-down (door or skip keys), and the end of an episode.
 void RunClassicStageCleared(uint32_t flags);
 void RunClassicEpisodeCleared(uint32_t flags);

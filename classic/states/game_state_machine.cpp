@@ -29,4 +29,6 @@ const StateStep ClassicSteps[] = {
 
 }  // namespace
 
-void UpdateGame(HWND) { RunStateStep(ClassicSteps, std::size(ClassicSteps), ReadKeyboardFlags()); }
+void UpdateGame(HWND) { RunGameFrame(ReadKeyboardFlags()); }
+
+void RunGameFrame(uint32_t flags) { RunStateStep(ClassicSteps, std::size(ClassicSteps), flags); }

@@ -5,10 +5,8 @@
 #include "states/game_state_machine.h"
 #include "states/pause.h"
 #include "transitions/blocking_curtains.h"
-#include "transitions/curtain.h"
 
 void NewGame() {
-  ResetCurtain();  // the episode screen's stand-in curtain has done its part
   CurtainPending = 1;
   CloseCurtain();
   CurtainPending = 1;

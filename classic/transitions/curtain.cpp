@@ -1,21 +1,9 @@
-// The per-frame curtain of curtain.h as the classic edition answers it: its curtains are blocking
-// loops, so the shared screens see a curtain that is shut as soon as it starts (the episode screen
-// then starts the game, whose NewGame runs the real loop) and otherwise always open.
+// The per-frame curtain of curtain.h as the classic edition answers the shared states: its curtains
+// are blocking loops (blocking_curtains.h), so this one is always open and keeps no state.
 #include "transitions/curtain.h"
-
-PanelCurtainState PanelCurtain = {nullptr, nullptr, 0, CurtainIdle, 0.0f};
-
-void StartCurtain() {
-  PanelCurtain.CurtainPosition = CurtainShut;
-  PanelCurtain.CurtainPhase = CurtainOpening;
-}
 
 void UpdateCurtain() {}
 
-bool IsCurtainOpen() { return PanelCurtain.CurtainPhase == CurtainIdle; }
+bool IsCurtainOpen() { return true; }
 
-bool IsCurtainClosed() {
-  return PanelCurtain.CurtainPosition >= CurtainShut && PanelCurtain.CurtainPhase == CurtainOpening;
-}
-
-void ResetCurtain() { PanelCurtain = {nullptr, nullptr, 0, CurtainIdle, 0.0f}; }
+void ResetCurtain() {}

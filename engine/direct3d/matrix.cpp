@@ -2,9 +2,12 @@
 #include "direct3d/matrix.h"
 
 #include <cmath>
+#include <cstring>
 
 void MatrixIdentity(KMatrix& matrix) {
-  for (int i = 0; i < 16; ++i) matrix.m[i] = (i % 5 == 0) ? 1.0f : 0.0f;
+  // A constant copied in: every picture drawn builds a translation from it.
+  static constexpr KMatrix identity = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+  matrix = identity;
 }
 
 KMatrix* MatrixIdentity(KMatrix* matrix) {
@@ -53,14 +56,17 @@ void MatrixOrtho(KMatrix& matrix, float width, float height, float zNear, float 
   matrix = temporary;
 }
 
+// Four columns at a time, once per picture drawn; each element is still summed as 0 + a0 b0 + a1 b1 + a2 b2 +
+// a3 b3, in that order, so the product is the same to the bit.
 KMatrix MatrixMultiply(const KMatrix& a, const KMatrix& b) {
+  typedef float Row __attribute__((vector_size(16)));
+  Row rowsOfB[4];
+  std::memcpy(rowsOfB, b.m, sizeof rowsOfB);
   KMatrix out;
   for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k) sum += a.m[4 * r + k] * b.m[4 * k + c];
-      out.m[4 * r + c] = sum;
-    }
+    Row sum = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) sum += a.m[4 * r + k] * rowsOfB[k];
+    std::memcpy(&out.m[4 * r], &sum, sizeof sum);
   }
   return out;
 }

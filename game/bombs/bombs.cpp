@@ -14,20 +14,20 @@ bool BombActive = false;
 namespace {
 constexpr int ExplosionHalfSize = 8;  // the 32-pixel explosion is centred on a 16-pixel cell
 
-// The cell below the bomb when it is inside the grid and can be opened; -1 otherwise. A bomb on the
-// bottom row has no cell below it and explodes as over a bomb-proof floor.
-int OpenableCellBelow(int column, int row) {
+// The cell below the bomb, or -1 on the bottom row, which has none (the bomb then explodes as over a
+// bomb-proof floor).
+int CellBelow(int column, int row) {
   const int below = row + 1;
   if (column < 0 || column >= GridColumns || below < 0 || below >= GridRows) return -1;
-  const int cell = column + below * GridColumns;
-  return IsBombProofCode(CellCode(cell)) ? -1 : cell;
+  return column + below * GridColumns;
 }
 
 void ExplodeBomb(GameObject* bomb) {
   const int column = static_cast<int>(bomb->x) / CellSize;
   int row = static_cast<int>(bomb->y) / CellSize;
-  const int cell = OpenableCellBelow(column, row);
-  if (cell >= 0) {
+  const int cell = CellBelow(column, row);
+  if (cell >= 0) HoleSavedCode = LevelGrid[cell];  // kept over a bomb-proof floor too
+  if (cell >= 0 && !IsBombProofCode(CellCode(cell))) {
     OpenHole(cell);
     ++row;
     // Show the hole at once: the background's square over the cell (an edition with a pre-drawn

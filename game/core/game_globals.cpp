@@ -19,13 +19,13 @@ float GameOverTimer = 0.0f;
 bool TwoPlayerMode = false;
 int MenuItem = 0;
 
-int Language = 0;
+NumberSetting Language = 0;
 // Zero until LoadSettings reads them: a settings field that cannot be read keeps this value.
-int EpisodeProgress[EpisodeCount] = {};
-bool HelpTextsOn = false;
-int Difficulty = 0;
-int EffectsVolume = 0;
-int MusicVolume = 0;
+NumberSetting EpisodeProgress[EpisodeCount] = {};
+FlagSetting HelpTextsOn = 0;
+NumberSetting Difficulty = 0;
+NumberSetting EffectsVolume = 0;
+NumberSetting MusicVolume = 0;
 int LastStage = 0;
 int LastEpisode = 0;
 
@@ -49,8 +49,8 @@ void ResetGameGlobals() {
   TwoPlayerMode = false;
   MenuItem = 0;
   Language = 0;
-  for (int& progress : EpisodeProgress) progress = 0;
-  HelpTextsOn = false;
+  for (NumberSetting& progress : EpisodeProgress) progress = 0;
+  HelpTextsOn = 0;
   Difficulty = 0;
   EffectsVolume = MusicVolume = 0;
   LastStage = LastEpisode = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/platform_ops.h"
+#include "files/settings_field_widths.h"
 
 // State numbers; code names them, never their values. The classic edition has one stage-end state
 // for the main edition's cleared and outro states, so every later state is one lower there.
@@ -56,13 +57,13 @@ extern float GameOverTimer;
 extern bool TwoPlayerMode;
 extern int MenuItem;
 
-// Settings fields (stored by the settings file).
-extern int Language;  // 0 English, 1 French, 2 Spanish
-extern int EpisodeProgress[EpisodeCount];  // highest stage unlocked per episode, 1..21
-extern bool HelpTextsOn;
-extern int Difficulty;  // 0 easy, 1 normal, 2 hard
-extern int EffectsVolume;  // 0..100
-extern int MusicVolume;    // 0..100
+// Settings fields (stored by the settings file, each at its layout's width); a flag is on when non-zero.
+extern NumberSetting Language;  // 0 English, 1 French, 2 Spanish
+extern NumberSetting EpisodeProgress[EpisodeCount];  // highest stage unlocked per episode, 1..21
+extern FlagSetting HelpTextsOn;
+extern NumberSetting Difficulty;     // 0 easy, 1 normal, 2 hard
+extern NumberSetting EffectsVolume;  // 0..100
+extern NumberSetting MusicVolume;    // 0..100
 extern int LastStage;      // -1 none
 extern int LastEpisode;    // -1 none
 

@@ -17,10 +17,17 @@ const char* DataPath(const char* relativeName);
 // need them; the game passes nullptr and either 0 x 0 or the drawn size.
 PictureHandle LoadPicture(void* device, const char* name, int width, int height);
 
+// What DrawPicture returns; the game ignores it.
+#ifdef QUARVEL_CLASSIC_EDITION
+using DrawResult = int32_t;  // a DirectDraw result code in full screen (0: drawn), 1 in a window
+#else
+using DrawResult = bool;  // always true
+#endif
+
 // Copies the width x height rectangle at (sourceX, sourceY) of source to (destX, destY) of the frame
 // being built (or of target, in an edition with separate drawing surfaces). Keyed: pure-blue source
-// pixels are not drawn. An empty rectangle or a none source draws nothing. Returns true.
-bool DrawPicture(PictureHandle source, PictureHandle target, int sourceX, int sourceY, int destX,
+// pixels are not drawn. An empty rectangle or a none source draws nothing.
+DrawResult DrawPicture(PictureHandle source, PictureHandle target, int sourceX, int sourceY, int destX,
                  int destY, int width, int height, bool keyed);
 
 // Destroys the picture; none does nothing. The caller clears its own variable.

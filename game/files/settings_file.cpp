@@ -25,14 +25,10 @@ class SettingsReader {
     char magic[256];
     scanner_.ReadWord(magic, sizeof magic);
   }
-  void Int(int& field) {
-    if (int32_t value; Next(value)) field = value;
-  }
-  void Byte(uint8_t& field) {
-    if (int32_t value; Next(value)) field = static_cast<uint8_t>(value & 0xFF);
-  }
-  void Flag(bool& field) {
-    if (int32_t value; Next(value)) field = (value & 0xFF) != 0;
+  // A byte field takes the number's low byte.
+  template <typename Field>
+  void Number(Field& field) {
+    if (int32_t value; Next(value)) field = static_cast<Field>(value);
   }
 
  private:
@@ -45,16 +41,9 @@ class SettingsReader {
 };
 
 void ReadFields(SettingsReader& reader) {
-  reader.Int(Language);
-  for (int& progress : EpisodeProgress) reader.Int(progress);
-  reader.Flag(HelpTextsOn);
-  reader.Int(Difficulty);
-  reader.Int(EffectsVolume);
-  reader.Int(MusicVolume);
-  reader.Byte(FullScreenSetting);
-  reader.Int(LastStage);
-  reader.Int(LastEpisode);
-  reader.Byte(SoftwareSyncSetting);
+  reader.Number(Language);
+  for (NumberSetting& progress : EpisodeProgress) reader.Number(progress);
+  ReadTrailingSettings(reader);
 }
 
 // A file left plain by a run that was killed: the plain magic, then the main layout's number lines
@@ -84,7 +73,7 @@ void SaveSettings() {
   int length = std::snprintf(
       text, sizeof text, "QV\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n", Language,
       EpisodeProgress[0], EpisodeProgress[1], EpisodeProgress[2], EpisodeProgress[3],
-      EpisodeProgress[4], HelpTextsOn ? 1 : 0, Difficulty, EffectsVolume, MusicVolume,
+      EpisodeProgress[4], static_cast<int>(HelpTextsOn), Difficulty, EffectsVolume, MusicVolume,
       static_cast<int>(FullScreenSetting), LastStage, LastEpisode,
       static_cast<int>(SoftwareSyncSetting));
   if (length <= 0 || length >= static_cast<int>(sizeof text)) return;

@@ -39,7 +39,7 @@ size_t ReadSettingsText(unsigned char* text, bool (*isPlainLayout)(const unsigne
 }
 
 void KeepFirstStagesOpen() {
-  for (int& progress : EpisodeProgress) {
+  for (NumberSetting& progress : EpisodeProgress) {
     if (progress < 1) progress = 1;
   }
 }

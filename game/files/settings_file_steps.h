@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "core/game_globals.h"
+#include "files/settings_file_fields.h"
 #include "files/settings_scrambler.h"
 #include "files/text_scanner.h"
 
@@ -23,3 +25,17 @@ void KeepFirstStagesOpen();
 // Scrambles the plain text in place and writes it in one replacement, so a failed write leaves the
 // previous file whole.
 void StoreSettingsText(char* text, size_t length);
+
+// The fields from HelpTextsOn on, which both layouts keep in this order after their first lines;
+// reader.Number reads one number into a field at that field's width.
+template <typename Reader>
+void ReadTrailingSettings(Reader& reader) {
+  reader.Number(HelpTextsOn);
+  reader.Number(Difficulty);
+  reader.Number(EffectsVolume);
+  reader.Number(MusicVolume);
+  reader.Number(FullScreenSetting);
+  reader.Number(LastStage);
+  reader.Number(LastEpisode);
+  reader.Number(SoftwareSyncSetting);
+}

@@ -1,77 +1,13 @@
-// The episode and stage choice: one progress bar per episode, the chosen stage's box, and the curtain
-// that closes before the game starts.
+// The main edition's episode screen frame: a choice starts the per-frame curtain, and the game starts
+// in the frame in which it is shut.
 #include "core/game_globals.h"
 #include "core/input_flags.h"
-#include "drawing/sprite_regions.h"
-#include "menus/menu_cursor.h"
+#include "menus/menu_episode_rows.h"
 #include "menus/menu_screens.h"
-#include "menus/menu_state.h"
 #include "objects/game_objects.h"
-#include "sound/sound_table.h"
 #include "stage/tile_map.h"
 #include "states/game_state_machine.h"
 #include "transitions/curtain.h"
-
-namespace {
-
-constexpr int RowSpacing = 35;
-constexpr int FullBarWidth = 476;
-constexpr int CursorToBox = 27;  // the cursor stands this far left of the box it points at
-
-// A damaged progress value draws no more than the whole strip and no less than nothing.
-int ProgressBarWidth(int progress) {
-  if (progress >= StagesPerEpisode) return FullBarWidth;
-  if (progress < 1) return 0;
-  return StageBoxOffset(progress + 1);
-}
-
-int CursorX(int stage) { return 242 - CursorToBox + StageBoxOffset(stage); }
-
-void MoveCursorToStage() {
-  if (GameObject* cursor = FindObject(ObjMenuCursor, 1)) cursor->x = static_cast<float>(CursorX(Stage));
-}
-
-void DrawBarsAndBox() {
-  for (int e = 1; e <= EpisodeCount; ++e) {
-    DrawSpriteRegionPart(RegionProgressBar, 0, ProgressBarWidth(EpisodeProgress[e - 1]), 242,
-                         252 + RowSpacing * (e - 1), BackgroundSurface);
-  }
-  DrawSpriteRegionPart(RegionStageBoxes, StageBoxOffset(Stage), StageBoxWidth(Stage),
-                       242 + StageBoxOffset(Stage), 253 + RowSpacing * MenuItem, BackgroundSurface);
-}
-
-int RowProgress(int row) { return EpisodeProgress[row]; }
-
-void ChangeStage(uint32_t flags) {
-  if (KeyEdge((flags & InputLeft) != 0, EpisodeLeftLatch) && Stage > 1) {
-    PlayEffect(SfxRollover, EffectsVolume);
-    --Stage;
-    MoveCursorToStage();
-  }
-  if (KeyEdge((flags & InputRight) != 0, EpisodeRightLatch) && Stage < StagesPerEpisode &&
-      Stage < RowProgress(MenuItem)) {
-    PlayEffect(SfxRollover, EffectsVolume);
-    ++Stage;
-    MoveCursorToStage();
-  }
-}
-
-}  // namespace
-
-int StageBoxOffset(int stage) { return stage <= 10 ? 19 * (stage - 1) : 27 * stage - 99; }
-
-int StageBoxWidth(int stage) { return stage <= 9 ? 19 : stage <= 19 ? 27 : 35; }
-
-int ChoosableStage(int progress) {
-  if (progress > StagesPerEpisode) return StagesPerEpisode;
-  return progress < 1 ? 1 : progress;  // a damaged progress value must not make a stage 0
-}
-
-int EpisodeChoiceStartStage() {
-  return LastStage >= 1 && LastStage <= StagesPerEpisode ? LastStage : ChoosableStage(EpisodeProgress[0]);
-}
-
-int EpisodeChoiceStartRow() { return LastEpisode >= 1 && LastEpisode <= EpisodeCount ? LastEpisode - 1 : 0; }
 
 void UpdateEpisodeChoice(uint32_t flags) {
   if ((flags & InputEscape) != 0) {
@@ -79,10 +15,8 @@ void UpdateEpisodeChoice(uint32_t flags) {
     return;
   }
   DrawScreenPicture();
-  DrawBarsAndBox();
-  AnimateObjects();
-  UpdateAndDrawObjects();
-  BobMenuCursor(BobAxis::Y, EpisodeCursorPhase);
+  DrawEpisodeBarsAndBox();
+  AnimateEpisodeScreenObjects();
   UpdateCurtain();
   if (IsCurtainClosed()) {
     LoadEpisodePictures(ChosenEpisode);
@@ -91,13 +25,7 @@ void UpdateEpisodeChoice(uint32_t flags) {
     return;
   }
   if (PanelCurtain.CurtainPosition > 0) return;  // no input while the curtain moves
-  ChangeStage(flags);
-  const int previousRow = MenuItem;
-  const int chosen = UpdateMenuCursor(EpisodeCount, RowSpacing, 215, 247, flags);
-  if (MenuItem != previousRow && Stage >= RowProgress(MenuItem)) {
-    Stage = ChoosableStage(RowProgress(MenuItem));
-    MoveCursorToStage();
-  }
+  const int chosen = ChooseEpisodeAndStage(flags);
   if (chosen > 0) {
     ChosenEpisode = chosen;
     LastEpisode = chosen;

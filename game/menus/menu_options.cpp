@@ -38,7 +38,7 @@ void Click() { PlayEffect(SfxClick, EffectsVolume); }
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 // One volume step; the click sounds before the new volume is applied.
-void StepVolume(int& volume, int delta, void (*apply)(int)) {
+void StepVolume(NumberSetting& volume, int delta, void (*apply)(int)) {
   Click();
   volume = Clamp(volume + delta, 0, MaxVolume);
   apply(volume);
@@ -52,11 +52,11 @@ void ChangeSetting(uint32_t flags) {
     case ItemHelpTexts:
       if (right) {
         Click();
-        HelpTextsOn = false;
+        HelpTextsOn = 0;
       }
       if (left) {
         Click();
-        HelpTextsOn = true;
+        HelpTextsOn = 1;
       }
       break;
     case ItemDifficulty:

@@ -11,7 +11,8 @@ void EnterOptions();
 void EnterCredits();
 void EnterEpisodeChoice();
 
-// One frame of each screen, with the frame's input word.
+// One frame of each screen, with the frame's input word (the classic edition links its own episode
+// frame; both share menu_episode_rows.h).
 void UpdateTitleMenu(uint32_t flags);
 void UpdateHelpScreen(uint32_t flags);
 void UpdateOptionsScreen(uint32_t flags);

@@ -20,7 +20,7 @@ void UpdatePlayer(uint32_t flags) {
 
 void AdvanceEpisodeProgress() {
   if (Episode < 1 || Episode > EpisodeCount) return;  // never index outside the table
-  int& progress = EpisodeProgress[Episode - 1];
+  NumberSetting& progress = EpisodeProgress[Episode - 1];
   if (Stage == progress) progress = Stage + 1;
 }
 

@@ -1,6 +1,10 @@
-# Solver, rules and design-format tests on small hand-drawn stages; and a check that compiling
-# the shipped designs again gives the very bytes the build laid out.
+# Solver, rules, difficulty, variety and design-format tests on small hand-drawn stages; the
+# composer and the montage tool; and checks that compiling the shipped designs again gives the
+# very bytes the build laid out, and fails when the curve or the variety is broken.
 import os
+import random
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -9,9 +13,17 @@ import unittest
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'stages')
 sys.path.insert(0, TOOLS)
 
-from stage_format import DesignError, parse_design, stage_bytes, FILE_BYTES, LEGEND  # noqa: E402
+from stage_composer import compose  # noqa: E402
+from stage_difficulty import curve_problems, measure, rank_correlation  # noqa: E402
+from stage_format import (DesignError, format_design, parse_design, stage_bytes, FILE_BYTES,  # noqa: E402
+                          LEGEND)
 from stage_rules import rule_problems, tutorial_problems  # noqa: E402
 from stage_solver import Solver, solve  # noqa: E402
+from stage_partition import MIN_HEIGHT, MIN_WIDTH, partition  # noqa: E402
+from stage_themes import THEMES  # noqa: E402
+from stage_variety import is_banded, likeness, mirrored, skeleton, variety_problems  # noqa: E402
+
+DESIGNS = os.path.join(TOOLS, '..', '..', 'data', 'stages')
 
 
 def grid_of(picture):
@@ -105,10 +117,111 @@ $...P.....
 P.........
 ''')
 
+    def test_route_counts_holes_and_falls_that_cannot_be_climbed_back(self):
+        cases = [
+            ('a drop through a gap', 1, 0, '''
+P......
+###.###
+$.....D
+'''),
+            ('the same gap with a ladder', 0, 0, '''
+P......
+###H###
+$..H..D
+'''),
+            ('a hole through brick', 1, 1, '''
+P....e
+######
+......
+.$..D.
+'''),
+        ]
+        for what, one_way, digs, picture in cases:
+            with self.subTest(what):
+                solution = self.assertSolvable(picture)
+                self.assertEqual(solution.one_way_falls, one_way)
+                self.assertEqual(solution.digs(), digs)
+                self.assertIn(solution.moves[0][0], solution.route_cells())
+
     def test_route_time_grows_with_distance(self):
         near = solve(grid_of('P$.D')).seconds
         far = solve(grid_of('P' + '.' * 30 + '$' + '.' * 10 + 'D')).seconds
         self.assertGreater(far, near * 5)
+
+
+class DifficultyTest(unittest.TestCase):
+    def test_rank_correlation(self):
+        cases = [([1, 2, 3, 4], 1.0), ([4, 3, 2, 1], -1.0), ([1, 3, 2, 4], 0.8), ([2, 2, 2, 2], 0.0)]
+        for values, rho in cases:
+            with self.subTest(values=values):
+                self.assertAlmostEqual(rank_correlation(values), rho)
+
+    def test_curve_must_rise_and_each_episode_start_higher(self):
+        rising = [10.0 + i for i in range(18)]
+        self.assertEqual(curve_problems([rising, [x + 1 for x in rising]]), [])
+        falling = list(reversed(rising))
+        self.assertTrue(any('does not rise' in p for p in curve_problems([rising, [x + 30 for x in falling]])))
+        self.assertTrue(any('starts at' in p for p in curve_problems([rising, rising])))
+
+    def test_enemies_by_the_route_and_a_tight_clock_make_a_stage_harder(self):
+        corridor = 'P.....$.........D.'
+        walled_off = '\n'.join(['..............e...', 'X' * 18] + ['.' * 18] * 8 + [corridor])
+        far = grid_of(walled_off)
+        near = grid_of(corridor.replace('P.....', 'P..e..'))
+        near_score = measure(near, solve(near), 60).score
+        self.assertGreater(near_score, measure(far, solve(far), 60).score)
+        self.assertGreater(measure(near, solve(near), 20).score, near_score)
+
+
+class VarietyTest(unittest.TestCase):
+    def floors(self, rows, width=50):
+        grid = [[0] * 50 for _ in range(36)]
+        for r in rows:
+            grid[r][:width] = [LEGEND['#']] * width
+        return grid
+
+    def test_mirror_images_are_alike(self):
+        lopsided = self.floors([10], width=20)
+        self.assertEqual(likeness(skeleton(lopsided), mirrored(skeleton(lopsided))), 1.0)
+        self.assertEqual(likeness(skeleton(lopsided), skeleton(self.floors([20], width=20))), 0.0)
+
+    def test_banded_means_five_rows_seven_tenths_floor(self):
+        self.assertTrue(is_banded(self.floors([5, 12, 19, 26, 35], width=35)))
+        self.assertFalse(is_banded(self.floors([5, 12, 19, 26, 35], width=34)))
+        self.assertFalse(is_banded(self.floors([5, 12, 19, 35])))
+
+    def test_variety_problems(self):
+        one, other = self.floors([10], width=20), self.floors([20], width=20)
+        flipped = [list(reversed(row)) for row in one]
+        problems, worst, banded = variety_problems([[('a', one), ('b', flipped), ('c', other)]], [one, other])
+        self.assertEqual(problems, ['a and b share a skeleton (100 % alike)'])
+        self.assertEqual((worst[0][0], banded), (1.0, 0))
+        pile = self.floors([5, 12, 19, 26, 35])
+        problems, _, banded = variety_problems([[('a', one)]], [pile, one, other])
+        self.assertEqual(banded, 1)
+        self.assertTrue(any('full-width floors' in p for p in problems))
+
+
+class ComposerTest(unittest.TestCase):
+    def test_rooms_tile_the_whole_grid(self):
+        for seed, size in [(1, (30, 16)), (2, (22, 12)), (3, (50, 36))]:
+            with self.subTest(seed=seed, size=size):
+                rooms = partition(random.Random(seed), *size)
+                cells = [(c, r) for room in rooms for c in range(room.x0, room.x1 + 1)
+                         for r in range(room.y0, room.y1 + 1)]
+                self.assertEqual(len(cells), 50 * 36)
+                self.assertEqual(len(set(cells)), 50 * 36)
+                self.assertTrue(all(room.width >= MIN_WIDTH and room.y1 - room.y0 + 1 >= MIN_HEIGHT
+                                    for room in rooms))
+
+    def test_same_seed_same_stage_for_every_theme(self):
+        for episode, theme in THEMES.items():
+            with self.subTest(theme=theme.name):
+                first, names = compose(theme, 0.6, random.Random(f"test {episode}"))
+                again, _ = compose(theme, 0.6, random.Random(f"test {episode}"))
+                self.assertEqual(first, again)
+                self.assertTrue(set(names) <= set(theme.motifs) | {'bridge', 'hall'}, names)
+                self.assertTrue(first is None or not is_banded(first))
 
 
 class RulesTest(unittest.TestCase):
@@ -162,21 +275,76 @@ class FormatTest(unittest.TestCase):
         self.assertEqual(len(parse_design('; comment\n' + row * 36, 'test')), 36)
 
 
+def compile_designs(designs, out):
+    return subprocess.run([sys.executable, '-B', os.path.join(TOOLS, 'compile_stages.py'),
+                           '--designs', designs, '--out', out], capture_output=True, text=True)
+
+
 class ShippedStagesTest(unittest.TestCase):
+    def test_a_falling_curve_or_a_mirrored_copy_fails_the_build(self):
+        with tempfile.TemporaryDirectory() as folder:
+            designs = os.path.join(folder, 'designs')
+            shutil.copytree(DESIGNS, designs)
+            # The easiest and the hardest stage of episode 1 change places.
+            easiest, hardest = (os.path.join(designs, f"e1s{s}.txt") for s in (3, 20))
+            os.rename(easiest, easiest + '.old')
+            os.rename(hardest, easiest)
+            os.rename(easiest + '.old', hardest)
+            with open(os.path.join(designs, 'e4s5.txt'), encoding='ascii') as design:
+                grid = parse_design(design.read(), 'e4s5')
+            with open(os.path.join(designs, 'e4s9.txt'), 'w', encoding='ascii') as design:
+                design.write(format_design([list(reversed(row)) for row in grid], ['mirrored e4s5']))
+            result = compile_designs(designs, os.path.join(folder, 'out'))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn('episode 1: difficulty does not rise', result.stderr)
+            self.assertIn('e4s5 and e4s9 share a skeleton (100 % alike)', result.stderr)
+            self.assertFalse(os.path.exists(os.path.join(folder, 'out', 'mosk')))
+
     def test_compiling_again_gives_the_same_bytes(self):
         game = os.environ.get('QUARVEL_GAME_DIR')
         if not game:
             self.skipTest('QUARVEL_GAME_DIR not set')
-        designs = os.path.join(TOOLS, '..', '..', 'data', 'stages')
+        designs = DESIGNS
         with tempfile.TemporaryDirectory() as out:
-            subprocess.run([sys.executable, '-B', os.path.join(TOOLS, 'compile_stages.py'),
-                            '--designs', designs, '--out', out], check=True)
+            result = compile_designs(designs, out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn('episode 5 difficulty, stages 3-20', result.stdout)
             names = sorted(os.listdir(os.path.join(out, 'mosk')))
             self.assertEqual(len(names), 101)
             for name in names:
                 with open(os.path.join(out, 'mosk', name), 'rb') as again, \
                         open(os.path.join(game, 'mosk', name), 'rb') as built:
                     self.assertEqual(again.read(), built.read(), name)
+
+
+class MontageTest(unittest.TestCase):
+    def run_montage(self, pictures, out):
+        return subprocess.run([sys.executable, '-B', os.path.join(TOOLS, 'stage_montage.py'), '--designs',
+                               DESIGNS, '--pictures', pictures, '--episode', '3', '--out', out],
+                              capture_output=True, text=True)
+
+    def test_twenty_stages_on_one_sheet(self):
+        game = os.environ.get('QUARVEL_GAME_DIR')
+        if not game:
+            self.skipTest('QUARVEL_GAME_DIR not set')
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, 'e3.png')
+            result = self.run_montage(game, out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(out, 'rb') as picture:
+                head = picture.read(24)
+            self.assertEqual(head[:8], b'\x89PNG\r\n\x1a\n')
+            # Five stages of 400 x 288 across, four down, 6 pixels apart.
+            self.assertEqual(struct.unpack('>II', head[16:24]), (5 * 400 + 6 * 6, 4 * 288 + 5 * 6))
+
+    def test_missing_pictures_give_a_clear_error(self):
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, 'e3.png')
+            result = self.run_montage(folder, out)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn('stage_montage:', result.stderr)
+            self.assertIn('bg3.bmp', result.stderr)
+            self.assertFalse(os.path.exists(out))
 
 
 if __name__ == '__main__':

@@ -4,10 +4,15 @@ import argparse
 import os
 import sys
 
+from stage_difficulty import curve_problems, measure, rank_correlation
 from stage_format import DesignError, parse_design, stage_bytes
 from stage_rules import rule_problems, tutorial_problems
 from stage_solver import solve
 from stage_timing import EPISODES, STAGES_PER_EPISODE, stage_seconds
+from stage_variety import variety_problems
+
+# Stages 1 and 2 of each episode are its lessons; the curve and the variety checks start after.
+FIRST_COMPOSED = 3
 
 
 def design_name(episode, stage):
@@ -25,6 +30,21 @@ def check_stage(episode, stage, grid):
     return problems, solution
 
 
+def report_curve_and_variety(curves, episode_stages):
+    """Prints each episode's difficulty curve and the variety figures; returns the problems."""
+    for episode, scores in enumerate(curves, start=1):
+        print(f"episode {episode} difficulty, stages {FIRST_COMPOSED}-{STAGES_PER_EPISODE}: "
+              + ' '.join(f"{score:.1f}" for score in scores)
+              + f"  (rank correlation {rank_correlation(scores):.2f})")
+    problems = curve_problems(curves)
+    composed = [grid for stages in episode_stages for _, grid in stages[FIRST_COMPOSED - 1:]]
+    variety, worst, banded = variety_problems(episode_stages, composed)
+    for episode, (alike, first, second) in enumerate(worst, start=1):
+        print(f"episode {episode}: most alike {first} and {second}, {100 * alike:.0f} % of their solid cells")
+    print(f"{banded} of {len(composed)} composed stages are piles of full-width floors")
+    return problems + variety
+
+
 def write_file(path, data):
     with open(path, 'wb') as out:
         out.write(data)
@@ -38,6 +58,8 @@ def main():
 
     failures = []
     stages = []
+    curves = [[] for _ in range(EPISODES)]
+    episode_stages = [[] for _ in range(EPISODES)]
     for episode in range(1, EPISODES + 1):
         if os.path.exists(os.path.join(args.designs, design_name(episode, STAGES_PER_EPISODE + 1) + '.txt')):
             failures.append(f"{design_name(episode, 21)}: stage 21 must not exist")
@@ -51,7 +73,13 @@ def main():
                 continue
             problems, solution = check_stage(episode, stage, grid)
             failures += [f"{name}: {problem}" for problem in problems]
-            stages.append((name, grid, stage_seconds(episode, stage, solution.seconds)))
+            seconds = stage_seconds(episode, stage, solution.seconds)
+            stages.append((name, grid, seconds))
+            episode_stages[episode - 1].append((name, grid))
+            if solution.ok and stage >= FIRST_COMPOSED:
+                curves[episode - 1].append(measure(grid, solution, seconds).score)
+    if not failures:
+        failures += report_curve_and_variety(curves, episode_stages)
     if failures:
         print('\n'.join(failures), file=sys.stderr)
         return 1

@@ -160,28 +160,62 @@ class Solver:
 
     def distances(self, source):
         """Fastest time in seconds from source to every reachable cell (Dijkstra)."""
+        return self.routes(source)[0]
+
+    def routes(self, source):
+        """(seconds, previous) from source: the fastest time to every reachable cell, and for each
+        the move that ends there on the fastest way, as (from cell, kind)."""
         best = {source: 0.0}
+        previous = {}
         queue = [(0.0, source)]
         while queue:
             seconds, cell = heapq.heappop(queue)
             if seconds > best[cell]:
                 continue
-            for target, cost, _ in self.edges.get(cell, []):
+            for target, cost, kind in self.edges.get(cell, []):
                 total = seconds + cost
                 if total < best.get(target, float('inf')):
                     best[target] = total
+                    previous[target] = (cell, kind)
                     heapq.heappush(queue, (total, target))
-        return best
+        return best, previous
 
 
 class Solution:
-    def __init__(self, ok, reason='', seconds=0.0, order=(), digs_needed=False, resting=()):
+    """A planned route. moves lists (from cell, to cell, kind) in walking order; one_way_falls
+    counts the falls and holes on it that the player could not climb back up."""
+
+    def __init__(self, ok, reason='', seconds=0.0, order=(), digs_needed=False, resting=(),
+                 moves=(), one_way_falls=0):
         self.ok = ok
         self.resting = set(resting)
         self.reason = reason
         self.seconds = seconds
         self.order = list(order)
         self.digs_needed = digs_needed
+        self.moves = list(moves)
+        self.one_way_falls = one_way_falls
+
+    def route_cells(self):
+        return {cell for move in self.moves for cell in move[:2]}
+
+    def digs(self):
+        return sum(1 for move in self.moves if move[2] == 'dig')
+
+
+FALLING_KINDS = frozenset(['walk and fall', 'climb down and fall', 'drop', 'dig'])
+
+
+def _leg(previous, source, target):
+    """The moves of the fastest way from source to target, in order."""
+    moves = []
+    cell = target
+    while cell != source:
+        before, kind = previous[cell]
+        moves.append((before, cell, kind))
+        cell = before
+    moves.reverse()
+    return moves
 
 
 def _reachable_without_digs(solver, start, targets):
@@ -217,14 +251,17 @@ def solve(grid):
             what = 'door' if cell == door else 'gold'
             return Solution(False, f"{what} at column {cell[0]} row {cell[1]} cannot be reached")
 
-    reach_cache = {}
+    route_cache = {}
+
+    def routes(cell):
+        if cell not in route_cache:
+            route_cache[cell] = solver.routes(cell)
+        return route_cache[cell]
 
     def reach(cell):
-        if cell not in reach_cache:
-            reach_cache[cell] = solver.distances(cell)
-        return reach_cache[cell]
+        return routes(cell)[0]
 
-    position, left, seconds, order = start, set(gold_cells), 0.0, []
+    position, left, seconds, order, moves = start, set(gold_cells), 0.0, [], []
     while left:
         here = reach(position)
         choices = sorted((here[g], g) for g in left if g in here)
@@ -237,10 +274,14 @@ def solve(grid):
             return Solution(False, f"no order collects every gold and reaches the door "
                                    f"(e.g. gold at column {stuck[0]} row {stuck[1]})")
         seconds += cost
+        moves += _leg(routes(position)[1], position, gold)
         order.append(gold)
         left.discard(gold)
         position = gold
     seconds += reach(position)[door]
+    moves += _leg(routes(position)[1], position, door)
+    one_way = sum(1 for before, after, kind in moves
+                  if kind in FALLING_KINDS and before not in reach(after))
     return Solution(True, seconds=seconds, order=order,
                     digs_needed=not _reachable_without_digs(solver, start, gold_cells + [door]),
-                    resting=solver.edges)
+                    resting=solver.edges, moves=moves, one_way_falls=one_way)

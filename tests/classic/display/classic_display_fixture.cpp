@@ -1,4 +1,4 @@
-// The windowed display of the classic tests: window, DirectDraw and the start-up pictures, silent.
+// The display of the classic tests: window, DirectDraw and the start-up pictures, silent.
 #include "display/classic_display_fixture.h"
 
 #include <ddraw.h>
@@ -29,7 +29,7 @@ void ClassicDisplayTest::SetUp() {
   CurtainPending = 0;
   SoundEnabled = false;
   std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", QUARVEL_TEST_GAME_DIR);
-  FullScreenSetting = 0;
+  FullScreenSetting = fullScreen ? 1 : 0;
   GameWindow = CreateGameWindow(GetModuleHandleA(nullptr));
   ASSERT_NE(GameWindow, nullptr);
   ShowWindow(GameWindow, SW_SHOW);

@@ -1,5 +1,5 @@
-// A windowed classic display on the real layer with the generated pictures, for the tests of the
-// curtains and the stage picture, and pixel reads of its surfaces.
+// A classic display on the real layer with the generated pictures, in a window unless a test asks for
+// full screen, for the tests of drawing, the curtains, the screens and the stage picture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@ class ClassicDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  bool fullScreen = false;  // set in a derived fixture's constructor
 };
 
 // The pixel value at (x, y) of the picture's surface.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/game_globals.h"
 #include "files/settings_file.h"
@@ -131,13 +132,26 @@ TEST_F(ClassicSettingsTest, MainEditionFileIsMisreadWithoutHarm) {
   EXPECT_EQ(LastStage, 0);
 }
 
-TEST_F(ClassicSettingsTest, SixteenBitFieldsKeepTheLowBitsWithTheirSign) {
-  WriteFile(std::string("QV\n65537\n1\n1\n1\n1\n1\n") + "A 1\nB 1\nC 1\nD 1\nE 1\nF 1\nG 1\n" +
-                "1\n65535\n50\n50\n1\n-1\n-1\n1\n",
-            true);
-  LoadSettings();
-  EXPECT_EQ(Language, 1);
-  EXPECT_EQ(Difficulty, -1);
+TEST_F(ClassicSettingsTest, EveryFieldKeepsItsLayoutsWidthThroughALoadAndASave) {
+  const std::string progressAndRows = "1\n1\n1\n1\n1\nA 1\nB 1\nC 1\nD 1\nE 1\nF 1\nG 1\n";
+  // The 16-bit fields keep their low bits with their sign; the 32-bit ones keep the whole number.
+  for (auto [fullScreen, softwareSync] : {std::pair{256, 513}, std::pair{513, 256}}) {
+    ResetGameModule();
+    WriteFile("QV\n65537\n" + progressAndRows + "70000\n65535\n50\n50\n" + std::to_string(fullScreen) +
+                  "\n-1\n-1\n" + std::to_string(softwareSync) + "\n",
+              true);
+    LoadSettings();
+    EXPECT_EQ(Language, 1);
+    EXPECT_EQ(Difficulty, -1);
+    EXPECT_EQ(HelpTextsOn, 70000);
+    EXPECT_EQ(FullScreenSetting, fullScreen);
+    EXPECT_EQ(SoftwareSyncSetting, softwareSync);
+
+    SaveSettings();
+    ScrambleSettingsFile(FilePath().c_str());
+    EXPECT_EQ(FileText(), "QV\n1\n" + progressAndRows + "70000\n-1\n50\n50\n" + std::to_string(fullScreen) +
+                              "\n-1\n-1\n" + std::to_string(softwareSync) + "\n");
+  }
 }
 
 TEST_F(ClassicSettingsTest, PlainClassicFileOfAKilledRunIsReadAndForeignBytesGiveTheDefaults) {

@@ -5,6 +5,8 @@
 #include "bombs/holes.h"
 #include "core/game_globals.h"
 #include "display/classic_display_fixture.h"
+#include "display/surface_colors.h"
+#include "display/surface_handles.h"
 #include "display/surface_restore.h"
 #include "objects/game_objects.h"
 #include "stage/stage_grid.h"
@@ -45,6 +47,20 @@ TEST_F(StagePrerenderTest, TilesAreDrawnOnceAndObjectCellsKeepTheirCodes) {
   ASSERT_NE(TilePixel(6), EpisodePixel(solid)) << "the check needs a tile that differs from the background";
   EXPECT_EQ(StagePixel(solid), TilePixel(6));
   EXPECT_EQ(StagePixel(gold), EpisodePixel(gold));
+}
+
+TEST_F(StagePrerenderTest, TilesComeFromTheTileSheetItIsGiven) {
+  PictureHandle otherSheet = LoadPicture(nullptr, DataPath("gfx\\table2.bmp"), 0, 0);
+  ASSERT_NE(otherSheet, nullptr);
+  SetBlueColorKey(AsSurface(otherSheet));
+  const int solid = FirstCellWithCode(6);
+  ASSERT_GE(solid, 0);
+  const uint32_t otherTile = PixelAt(otherSheet, TileSourceX(6) + 8, TileSourceY(6) + 8);
+  ASSERT_NE(otherTile, TilePixel(6)) << "the check needs two sheets that differ in that tile";
+  FreeAllObjects();
+  LoadAndDrawLevel(Stage, otherSheet, BackgroundSurface);
+  EXPECT_EQ(StagePixel(solid), otherTile);
+  DeletePicture(otherSheet);
 }
 
 TEST_F(StagePrerenderTest, HolePatchesAndTheReRenderFollowTheGrid) {

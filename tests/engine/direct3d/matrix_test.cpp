@@ -48,4 +48,19 @@ TEST(Matrix, ProductAppliesTheLeftFactorFirst) {
   EXPECT_FLOAT_EQ(1 * moveThenScale.m[0] + moveThenScale.m[12], 22);
 }
 
+TEST(Matrix, ProductIsTheRowByColumnSumInOrderToTheBit) {
+  KMatrix a, b;
+  for (int i = 0; i < 16; ++i) {
+    a.m[i] = 0.1f * float(i * 7 % 11) - 0.37f;
+    b.m[i] = 1.0f / float(i + 3) + float(i % 4) * 123.456f;
+  }
+  const KMatrix product = MatrixMultiply(a, b);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += a.m[4 * r + k] * b.m[4 * k + c];
+      EXPECT_EQ(product.m[4 * r + c], sum) << r << "," << c;
+    }
+}
+
 }  // namespace

@@ -65,6 +65,7 @@ class BombFloorTest : public BombsHolesTest, public ::testing::WithParamInterfac
 TEST_P(BombFloorTest, ExplosionOpensAnyButTheBombProofCodesAndTheCodeComesBack) {
   const FloorCase& c = GetParam();
   LevelGrid[FloorCell] = static_cast<uint8_t>(c.code + 48);
+  HoleSavedCode = 0xEE;
   GameObject* bomb = LitBomb(80, 304);
   bomb->frame = BombLastFrame - 1;
   UpdateBombs();
@@ -79,6 +80,7 @@ TEST_P(BombFloorTest, ExplosionOpensAnyButTheBombProofCodesAndTheCodeComesBack) 
   EXPECT_EQ(explosion->y, static_cast<float>(c.explosionY));
   EXPECT_EQ(TimesPlayed(SfxExplosion), 1);
   EXPECT_EQ(HoleOpen, c.opens);
+  EXPECT_EQ(HoleSavedCode, c.code + 48) << "the target's byte is kept over any floor";
   if (!c.opens) {
     EXPECT_EQ(CellCode(FloorCell), c.code);
     return;

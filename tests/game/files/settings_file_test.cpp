@@ -27,7 +27,7 @@ const std::string ClassicDefaults =
 struct SettingsFields {
   int language;
   std::array<int, EpisodeCount> progress;
-  bool helpTexts;
+  int helpTexts;
   int difficulty, effectsVolume, musicVolume, fullScreen, lastStage, lastEpisode, softwareSync;
 
   static SettingsFields Current() {
@@ -39,14 +39,14 @@ struct SettingsFields {
   void Apply() const {
     Language = language;
     for (int i = 0; i < EpisodeCount; ++i) EpisodeProgress[i] = progress[i];
-    HelpTextsOn = helpTexts;
+    HelpTextsOn = static_cast<decltype(HelpTextsOn)>(helpTexts);
     Difficulty = difficulty;
     EffectsVolume = effectsVolume;
     MusicVolume = musicVolume;
-    FullScreenSetting = static_cast<uint8_t>(fullScreen);
+    FullScreenSetting = static_cast<decltype(FullScreenSetting)>(fullScreen);
     LastStage = lastStage;
     LastEpisode = lastEpisode;
-    SoftwareSyncSetting = static_cast<uint8_t>(softwareSync);
+    SoftwareSyncSetting = static_cast<decltype(SoftwareSyncSetting)>(softwareSync);
   }
   bool operator==(const SettingsFields& o) const {
     return language == o.language && progress == o.progress && helpTexts == o.helpTexts &&
@@ -64,7 +64,7 @@ std::ostream& operator<<(std::ostream& out, const SettingsFields& f) {
              << ", last " << f.lastStage << "/" << f.lastEpisode << ", sync " << f.softwareSync;
 }
 
-const SettingsFields DefaultFields = {0, {1, 1, 1, 1, 1}, true, 1, 50, 50, 1, -1, -1, 1};
+const SettingsFields DefaultFields = {0, {1, 1, 1, 1, 1}, 1, 1, 50, 50, 1, -1, -1, 1};
 
 class SettingsFileTest : public GameTest {
  protected:
@@ -86,7 +86,7 @@ TEST_F(SettingsFileTest, FirstStartWritesTheDefaultsReadsThemAndSavesANumberForT
 }
 
 TEST_F(SettingsFileTest, SavedFileIsScrambledInEveryByteAndLoadsBackPlain) {
-  const SettingsFields saved = {2, {21, 1, 1, 1, 7}, false, 2, 0, 100, 0, 12, 3, 9};
+  const SettingsFields saved = {2, {21, 1, 1, 1, 7}, 0, 2, 0, 100, 0, 12, 3, 9};
   saved.Apply();
   SaveSettings();
   const std::string plain = "QV\n2\n21\n1\n1\n1\n7\n0\n2\n0\n100\n0\n12\n3\n9\n";
@@ -108,7 +108,7 @@ TEST_F(SettingsFileTest, ClassicLayoutIsReadUpToItsFirstScoreLineAndSavedInTheMa
   LoadSettings();
   // The score line stops every later read: the fields keep their values from before the reading.
   EXPECT_EQ(SettingsFields::Current(),
-            (SettingsFields{1, {5, 4, 3, 2, 1}, false, 0, 0, 0, 1, 0, 0, 1}));
+            (SettingsFields{1, {5, 4, 3, 2, 1}, 0, 0, 0, 0, 1, 0, 0, 1}));
   SaveSettings();
   EXPECT_EQ(StoredFile(), Scrambled("QV\n1\n5\n4\n3\n2\n1\n0\n0\n0\n0\n1\n0\n0\n1\n"));
 }
@@ -121,7 +121,7 @@ TEST_F(SettingsFileTest, PlainFileLeftByAKilledRunIsReadAsItStands) {
     LoadSettings();
     EXPECT_EQ(StoredFile(), plain);
     EXPECT_EQ(SettingsFields::Current(),
-              (SettingsFields{1, {9, 8, 7, 6, 5}, false, 2, 30, 40, 1, 4, 2, 1}));
+              (SettingsFields{1, {9, 8, 7, 6, 5}, 0, 2, 30, 40, 1, 4, 2, 1}));
   }
 }
 
@@ -144,12 +144,14 @@ TEST_F(SettingsFileTest, ForeignOrDamagedFilesAreReplacedByTheDefaults) {
 }
 
 TEST_F(SettingsFileTest, EachNumberGoesIntoItsFieldAtItsWidthAndABadLineStopsTheRest) {
-  WriteDataFile(SettingsFileName, Scrambled("QV\n0\n1\n2\n3\n4\n5\n257\n1\n60\n70\n256\n9\n4\n263\n"));
+  WriteDataFile(SettingsFileName, Scrambled("QV\n0\n1\n2\n3\n4\n5\n456\n1\n60\n70\n256\n9\n4\n263\n"));
   LoadSettings();
-  EXPECT_TRUE(HelpTextsOn);            // 257 -> low byte 1
+  EXPECT_EQ(HelpTextsOn, 200);         // 456 -> low byte 200
   EXPECT_EQ(FullScreenSetting, 0);     // 256 -> low byte 0
   EXPECT_EQ(SoftwareSyncSetting, 7);   // 263 -> low byte 7, untouched by line 12
   EXPECT_EQ(LastStage, 9);
+  SaveSettings();  // the byte fields are written as their unsigned values
+  EXPECT_EQ(StoredFile(), Scrambled("QV\n0\n1\n2\n3\n4\n5\n200\n1\n60\n70\n0\n9\n4\n7\n"));
 
   ResetGameModule();
   WriteDataFile(SettingsFileName, Scrambled("QV\n0\n0\n2\n3\n4\n5\n1\n2\nloud\n70\n0\n9\n4\n3\n"));
