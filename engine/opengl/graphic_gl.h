@@ -73,8 +73,10 @@ class KGraphicGL : public KGraphic {
   // Makes a new texture from uploadBuffer: generate, bind, upload, nearest filtering, wrap mode.
   void UploadTexels(int internalFormat, bool repeat);
   void BeginUpload(float width, float height);
-  // Stores one texel of the upload buffer (row 0 at the top); a colour-key match gets keyedAlpha.
-  void PutTexel(int x, int y, const tagRGBQUAD& colour, uint8_t alpha, uint8_t keyedAlpha);
+  // Row y of the upload buffer (row 0 at the top), RGBA texels.
+  uint8_t* TexelRow(int y) const;
+  // Stores one texel; a colour-key match gets keyedAlpha.
+  void PutTexel(uint8_t* texel, const tagRGBQUAD& colour, uint8_t alpha, uint8_t keyedAlpha) const;
   // One textured quad with its top-left corner at (left, top) in OpenGL units.
   void Quad(float x1, float y1, float x2, float y2, float left, float top, bool mirrorX, bool mirrorY, bool integer);
   void SetDrawColour(float alpha);

@@ -103,8 +103,9 @@ void KGraphicGL::UploadTexels(int internalFormat, bool repeat) {
   uploadBuffer = nullptr;
 }
 
-void KGraphicGL::PutTexel(int x, int y, const RGBQUAD& colour, uint8_t alpha, uint8_t keyedAlpha) {
-  uint8_t* texel = uploadBuffer + (size_t(y) * size_t(textureWidth) + size_t(x)) * 4;
+uint8_t* KGraphicGL::TexelRow(int y) const { return uploadBuffer + size_t(y) * size_t(textureWidth) * 4; }
+
+void KGraphicGL::PutTexel(uint8_t* texel, const RGBQUAD& colour, uint8_t alpha, uint8_t keyedAlpha) const {
   texel[0] = colour.rgbRed;
   texel[1] = colour.rgbGreen;
   texel[2] = colour.rgbBlue;
@@ -128,10 +129,13 @@ bool KGraphicGL::LoadImage(CxImage* image, LoadKind kind, bool highColour, bool 
     SetTransparentColor(true, key.rgbRed, key.rgbGreen, key.rgbBlue);
   }
   const uint8_t keyedAlpha = (kind == LoadKind::Memory || useAlpha) ? 0 : 255;
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      const RGBQUAD c = image->GetPixelColor(x, h - 1 - y, alpha);
-      PutTexel(x, y, c, alpha ? c.rgbReserved : 255, keyedAlpha);
+  // Whole rows at a time: a call per pixel made this the largest part of loading a picture.
+  for (int y = 0; y < h; ++y) {
+    const BYTE* source = image->GetRowBits(DWORD(h - 1 - y));
+    uint8_t* texel = TexelRow(y);
+    for (int x = 0; x < w; ++x, source += 4, texel += 4) {
+      const RGBQUAD c = {source[0], source[1], source[2], 255};
+      PutTexel(texel, c, alpha ? source[3] : 255, keyedAlpha);
     }
   }
   delete image;
@@ -180,7 +184,7 @@ bool KGraphicGL::LoadWithMask(char* colourPath, char* maskPath, bool highColour)
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
       const RGBQUAD c = colour->GetPixelColor(x, h - 1 - y, false);
-      PutTexel(x, y, c, mask ? mask->GetPixelColor(x, h - 1 - y, false).rgbBlue : 255, 0);
+      PutTexel(TexelRow(y) + size_t(x) * 4, c, mask ? mask->GetPixelColor(x, h - 1 - y, false).rgbBlue : 255, 0);
     }
   }
   delete mask;

@@ -77,44 +77,34 @@ bool KSoundPlayer::LoadOggSample(const char* path) {
   FreeData();
   OggVorbis_File vf;
   if (!OpenOgg(path, &vf)) return false;
-  std::vector<char> scratch(OggScratchBytes);
-  int section = 0;
-  uint64_t total = 0;
-  for (;;) {
-    long got = ov_read(&vf, scratch.data(), OggScratchBytes, 0, 2, 1, &section);
-    if (got <= 0) break;
-    total += uint64_t(got);
-    if (total > DSBSIZE_MAX) break;  // more than a buffer can hold: refused below
-  }
-  ov_clear(&vf);
-  if (total == 0 || total > DSBSIZE_MAX) return false;
-
-  if (!OpenOgg(path, &vf)) return false;
   vorbis_info* info = ov_info(&vf, -1);
   if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0) {
     ov_clear(&vf);
     return false;
   }
-  WORD channels = WORD(info->channels);
-  sampleFormat = {WAVE_FORMAT_PCM, channels, DWORD(info->rate), DWORD(info->rate) * channels * 2,
-                  WORD(channels * 2), 16, 0};
-  format = &sampleFormat;
-  fileData = static_cast<BYTE*>(std::malloc(size_t(total)));
-  DWORD decoded = 0;
-  while (fileData && decoded < total) {
-    long got = ov_read(&vf, reinterpret_cast<char*>(fileData) + decoded, int(DWORD(total) - decoded), 0, 2, 1,
-                       &section);
+  const WORD channels = WORD(info->channels);
+  const DWORD rate = DWORD(info->rate);
+  // One decoding pass into a growing block: decoding once to learn the length and again to keep the
+  // samples doubled the start-up's sound loading.
+  std::vector<char> decoded;
+  size_t used = 0;
+  int section = 0;
+  for (;;) {
+    if (decoded.size() - used < size_t(OggScratchBytes)) decoded.resize(decoded.size() * 2 + OggScratchBytes);
+    long got = ov_read(&vf, decoded.data() + used, OggScratchBytes, 0, 2, 1, &section);
     if (got <= 0) break;
-    decoded += DWORD(got);
+    used += size_t(got);
+    if (used > DSBSIZE_MAX) break;  // more than a buffer can hold: refused below
   }
   ov_clear(&vf);
-  if (decoded == 0) {
-    FreeData();
-    return false;
-  }
-  std::memset(fileData + decoded, 0, size_t(total) - decoded);  // a shorter second pass leaves silence
+  if (used == 0 || used > DSBSIZE_MAX) return false;
+  fileData = static_cast<BYTE*>(std::malloc(used));
+  if (!fileData) return false;
+  std::memcpy(fileData, decoded.data(), used);
+  sampleFormat = {WAVE_FORMAT_PCM, channels, rate, rate * channels * 2, WORD(channels * 2), 16, 0};
+  format = &sampleFormat;
   pcm = fileData;
-  pcmSize = DWORD(total);
+  pcmSize = DWORD(used);
   return FillVoices(pcmSize);
 }
 

@@ -61,6 +61,8 @@ RGBQUAD CxImage::GetPixelColor(long x, long y, bool getAlpha) const {
   return colour;
 }
 
+const BYTE* CxImage::GetRowBits(DWORD y) const { return y < image_->height ? image_->Row(uint32_t(y)) : nullptr; }
+
 bool CxImage::CreateFromArray(BYTE* pixels, DWORD width, DWORD height, DWORD bitsPerPixel, DWORD bytesPerLine,
                               bool flip) {
   image_->Clear();

@@ -51,6 +51,9 @@ class CxImage {
   // Blue, green, red and alpha of column x, row y counted from the bottom. Alpha is 255 without an alpha
   // channel or when not asked for; positions outside the image read all zero.
   RGBQUAD GetPixelColor(long x, long y, bool getAlpha = true) const;
+  // The blue, green, red, alpha bytes of row y counted from the bottom, for readers of whole rows; the
+  // fourth bytes mean something only with an alpha channel. None outside the image.
+  const BYTE* GetRowBits(DWORD y) const;
 
   // Takes 24-bit (blue, green, red) or 32-bit (blue, green, red, alpha) pixels, rows bottom first
   // unless flip is set; with 32 bits the fourth byte becomes the alpha channel.
