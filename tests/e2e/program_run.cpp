@@ -141,8 +141,6 @@ bool ProgramRun::Start(bool windowManager) {
   return program_ > 0;
 }
 
-void ProgramRun::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 void ProgramRun::Press(const std::string& keys, int holdMs) {
   std::vector<std::string> names;
   std::istringstream split(keys);
@@ -151,7 +149,7 @@ void ProgramRun::Press(const std::string& keys, int holdMs) {
     const char* args[] = {QUARVEL_XDOTOOL, "keydown", name.c_str(), nullptr};
     RunToEnd(args);
   }
-  Pause(holdMs);
+  std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));  // how long the keys stay down
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     const char* args[] = {QUARVEL_XDOTOOL, "keyup", it->c_str(), nullptr};
     RunToEnd(args);

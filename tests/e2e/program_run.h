@@ -77,7 +77,6 @@ class ProgramRun {
   int RunToEnd(const char* const* argv);
   bool WaitForWindowManager();
   void Stop(pid_t& pid);
-  static void Pause(int ms);
 
   Edition edition_;
   std::filesystem::path folder_;
