@@ -67,7 +67,9 @@ bool SoundMixer::OpenDevice() {
     ++openCount;
     return true;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // A failed open leaves the audio subsystem up: shutting it down waits on SDL's device-watch thread
+  // (about 100 ms), and every sound player made while no device exists tries again.
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want = SDL_AudioSpec(), have = SDL_AudioSpec();
   want.freq = DeviceRate();
   want.format = AUDIO_S16SYS;
@@ -76,10 +78,7 @@ bool SoundMixer::OpenDevice() {
   want.callback = &SoundMixer::Callback;
   want.userdata = this;
   device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if the device differs
-  if (device == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  if (device == 0) return false;
   openCount = 1;
   SDL_PauseAudioDevice(device, 0);
   return true;
