@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "directx/ddraw7_present.h"
+#include "win32/gdi_window_present.h"
 #include "win32/window_system.h"
 
 namespace ddraw7 {
@@ -77,6 +78,14 @@ bool Intersect(RECT* out, const RECT& a, const RECT& b) {
 // A rectangle that lies wholly inside the given size.
 bool Within(const RECT& r, int width, int height) {
   return !IsEmpty(r) && r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+}
+
+bool SameLayout(const PixelLayout& a, const PixelLayout& b) {
+  return a.bits == b.bits && a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 // A device context over the surface's pixels; GDI writes go through the one packing of the layout.
@@ -185,6 +194,7 @@ Surface7::Surface7(std::shared_ptr<SurfaceFamily> owner, int w, int h, const Pix
 }
 
 Surface7::~Surface7() {
+  DropHold();
   family->surfaces.erase(this);
   if (clipper) clipper->Release();
   for (Surface7* s : attached) {
@@ -195,6 +205,7 @@ Surface7::~Surface7() {
 }
 
 void Surface7::Orphan() {
+  DropHold();
   chainFront = nullptr;
   orphaned = true;
   lost = true;
@@ -209,6 +220,7 @@ bool Surface7::IsVideoMemory() const {
 
 void Surface7::MarkLost() {
   lost = true;
+  DropHold();
   if (orphaned) return;
   // Scrambled, as video memory is after a mode change, so that a picture that is not reloaded shows.
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 131u + 7u);
@@ -270,6 +282,7 @@ HRESULT Surface7::GetAttachedSurface(LPDDSCAPS2 wanted, LPDIRECTDRAWSURFACE7* su
 }
 
 void Surface7::Fill(const RECT& area, uint32_t colour) {
+  TakeBackPixels();
   for (LONG y = area.top; y < area.bottom; ++y) {
     uint8_t* row = pixels.data() + size_t(y) * size_t(pitch);
     if (layout.bits == 32) {
@@ -284,8 +297,9 @@ void Surface7::Fill(const RECT& area, uint32_t colour) {
 void Surface7::CopyFrom(const Surface7& source, const RECT& from, const RECT& to, const DDCOLORKEY* key) {
   const int fromW = from.right - from.left, fromH = from.bottom - from.top;
   const int toW = to.right - to.left, toH = to.bottom - to.top;
-  const bool sameLayout = source.layout.bits == layout.bits && source.layout.red == layout.red &&
-                          source.layout.green == layout.green && source.layout.blue == layout.blue;
+  source.TakeBackPixels();
+  TakeBackPixels();
+  const bool sameLayout = SameLayout(source.layout, layout);
   const bool straight = fromW == toW && fromH == toH && sameLayout && !key;
   for (int y = 0; y < toH; ++y) {
     const int sy = from.top + int(int64_t(y) * fromH / toH);
@@ -310,21 +324,62 @@ void Surface7::CopyFrom(const Surface7& source, const RECT& from, const RECT& to
   }
 }
 
-HRESULT Surface7::PresentIfPrimary(const RECT& screenArea) {
-  if (!(caps & DDSCAPS_PRIMARYSURFACE)) return DD_OK;
+HWND Surface7::ShownWindow(RECT* area) {
+  if (!(caps & DDSCAPS_PRIMARYSURFACE)) return nullptr;
   HWND window = nullptr;
   if (clipper) clipper->GetHWnd(&window);
   if (!window) window = family->exclusiveWindow;
-  if (!window) return DD_OK;
   RECT client;
   POINT origin = {0, 0};
-  if (!GetClientRect(window, &client)) return DD_OK;
+  if (!window || !GetClientRect(window, &client)) return nullptr;
   if (clipper) ClientToScreen(window, &origin);
-  const RECT area = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
-  RECT shown;
-  if (!Intersect(&shown, area, screenArea)) return DD_OK;
+  *area = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+  return window;
+}
+
+HRESULT Surface7::PresentIfPrimary(const RECT& screenArea) {
+  RECT area, shown;
+  HWND window = ShownWindow(&area);
+  if (!window || !Intersect(&shown, area, screenArea)) return DD_OK;
   PresentSurfaceArea(window, *this, area);
   return DD_OK;
+}
+
+bool Surface7::ShowCopyInWindow(Surface7& source, const RECT& from, const RECT& to) {
+  RECT area;
+  HWND window = &source == this || layout.bits != 32 ? nullptr : ShownWindow(&area);
+  if (!window || !SameRect(area, to)) return false;
+  if (holdingWindow != window || !SameRect(heldArea, to)) TakeBackPixels();
+  DropHold();  // the copy replaces what was held, whole
+  platform::PixelView picture;
+  picture.bits = source.Pixels() + size_t(from.top) * size_t(source.pitch) + size_t(from.left) * 4;
+  picture.width = to.right - to.left;
+  picture.height = to.bottom - to.top;
+  picture.pitch = source.pitch;
+  picture.bitsPerPixel = 32;
+  if (platform::PresentAndHold(window, picture, this, &held)) {
+    holdingWindow = window;
+    heldArea = to;
+  } else {
+    CopyFrom(source, from, to, nullptr);  // shown, or not showable; this surface keeps its own copy
+  }
+  return true;
+}
+
+void Surface7::TakeBackPixels() const {
+  if (!holdingWindow) return;
+  // Logically const: the picture stays the same, only where it sits changes.
+  uint8_t* own = const_cast<uint8_t*>(pixels.data());
+  const size_t rowBytes = size_t(heldArea.right - heldArea.left) * 4;
+  for (int y = 0; y < held.height; ++y)
+    std::memcpy(own + size_t(heldArea.top + y) * size_t(pitch) + size_t(heldArea.left) * 4, held.Row(y), rowBytes);
+  const_cast<Surface7*>(this)->DropHold();
+}
+
+void Surface7::DropHold() {
+  if (!holdingWindow) return;
+  if (platform::IsLiveWindow(holdingWindow) && holdingWindow->heldPicture == this) holdingWindow->heldPicture = nullptr;
+  holdingWindow = nullptr;
 }
 
 HRESULT Surface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPRECT sourceRect, DWORD flags,
@@ -353,7 +408,12 @@ HRESULT Surface7::Blt(LPRECT destRect, LPDIRECTDRAWSURFACE7 sourceSurface, LPREC
                       LONG(from.left + (clipped.right - to.left) * fw / tw),
                       LONG(from.top + (clipped.bottom - to.top) * fh / th)};
   if (IsEmpty(fromClipped)) return DD_OK;
-  CopyFrom(*source, fromClipped, clipped, (flags & DDBLT_KEYSRC) ? source->SourceKey() : nullptr);
+  const DDCOLORKEY* key = (flags & DDBLT_KEYSRC) ? source->SourceKey() : nullptr;
+  const bool straight = !key && SameLayout(source->layout, layout) &&
+                        fromClipped.right - fromClipped.left == clipped.right - clipped.left &&
+                        fromClipped.bottom - fromClipped.top == clipped.bottom - clipped.top;
+  if (straight && ShowCopyInWindow(*source, fromClipped, clipped)) return DD_OK;
+  CopyFrom(*source, fromClipped, clipped, key);
   return PresentIfPrimary(clipped);
 }
 
@@ -387,6 +447,8 @@ HRESULT Surface7::Flip(LPDIRECTDRAWSURFACE7, DWORD flags) {
     platform::SleepUntil(flipPendingUntil);
   }
   flipPendingUntil = platform::NextVerticalBlank(platform::VblankClock::now());
+  TakeBackPixels();
+  back->TakeBackPixels();
   pixels.swap(back->pixels);
   return PresentIfPrimary(WholeOf(width, height));
 }
@@ -435,7 +497,7 @@ HRESULT Surface7::Lock(LPRECT rect, LPDDSURFACEDESC2 desc, DWORD, HANDLE) {
   if (!desc) return DDERR_INVALIDPARAMS;
   if (HRESULT hr = CheckUsable(); hr != DD_OK) return hr;
   GetSurfaceDesc(desc);
-  uint8_t* start = pixels.data();
+  uint8_t* start = Pixels();
   if (rect) {
     if (!Within(*rect, width, height)) return DDERR_INVALIDPARAMS;
     start += size_t(rect->top) * size_t(pitch) + size_t(rect->left) * size_t(layout.bits / 8);

@@ -12,6 +12,7 @@
 
 #include "directx/ddraw_com_object.h"
 #include "directx/ddraw_vblank.h"
+#include "win32/gdi_pixels.h"
 #include "win32/window_system.h"
 
 namespace ddraw7 {
@@ -44,7 +45,7 @@ struct PixelLayout {
   void Unpack(uint32_t pixel, uint32_t* r, uint32_t* g, uint32_t* b, uint32_t* a) const;
 };
 
-class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7> {
+class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7>, private platform::WindowHeldPicture {
  public:
   Surface7(std::shared_ptr<SurfaceFamily> family, int width, int height, const PixelLayout& layout, DWORD caps,
            DWORD caps2);
@@ -72,8 +73,14 @@ class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7>
   int Pitch() const { return pitch; }
   const PixelLayout& Layout() const { return layout; }
   DWORD Caps() const { return caps; }
-  uint8_t* Pixels() { return pixels.data(); }
-  const uint8_t* Pixels() const { return pixels.data(); }
+  uint8_t* Pixels() {
+    TakeBackPixels();
+    return pixels.data();
+  }
+  const uint8_t* Pixels() const {
+    TakeBackPixels();
+    return pixels.data();
+  }
   // The z-buffer attached to this surface, or null.
   Surface7* DepthSurface();
   bool IsVideoMemory() const;
@@ -94,6 +101,16 @@ class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7>
   HRESULT CheckUsable();
   void CopyFrom(const Surface7& source, const RECT& from, const RECT& to, const DDCOLORKEY* key);
   HRESULT PresentIfPrimary(const RECT& screenArea);
+  // The window a primary shows its client area in, and that area in surface coordinates; null if none.
+  HWND ShownWindow(RECT* area);
+  // A straight copy that covers a primary's whole shown area goes from the source into the window only;
+  // false when this copy cannot be shown so.
+  bool ShowCopyInWindow(Surface7& source, const RECT& from, const RECT& to);
+  // Pixels the window holds come back into this surface's own memory (logically const: the picture is the
+  // same, only where it sits changes).
+  void TakeBackPixels() const;
+  void GiveBack() override { TakeBackPixels(); }
+  void DropHold();
 
   std::shared_ptr<SurfaceFamily> family;
   int width, height, pitch;
@@ -111,6 +128,10 @@ class Surface7 final : public platform::ComObject<Surface7, IDirectDrawSurface7>
   Surface7* chainFront = nullptr;   // set on a back buffer: the primary it belongs to
   std::unique_ptr<HDC__> dc;
   platform::VblankClock::time_point flipPendingUntil;  // before this vertical blank another flip must wait
+  // While holdingWindow is set, heldArea's pixels are only in that window's surface, at held.
+  mutable HWND holdingWindow = nullptr;
+  RECT heldArea = {0, 0, 0, 0};
+  platform::PixelView held;
 };
 
 }  // namespace ddraw7

@@ -126,6 +126,7 @@ bool Copy(const platform::CapturedFrame& from, Frame* to) {
 
 bool ReadPresentedFrame(Frame* frame) { return Copy(platform::LastRenderedFrame(), frame); }
 bool ReadWindowFrame(Frame* frame) { return Copy(platform::LastWindowFrame(), frame); }
+bool WindowHoldsPicture(HWND window) { return platform::IsLiveWindow(window) && window->heldPicture; }
 
 void ReportGenericRenderer(bool on) { platform::Hooks().reportGenericRenderer = on; }
 void SetPerformanceCounterMissing(bool missing) { platform::Hooks().performanceCounterMissing = missing; }

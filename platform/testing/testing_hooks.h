@@ -40,6 +40,8 @@ struct Frame {
 void CapturePresentedFrames(bool on);
 bool ReadPresentedFrame(Frame* frame);  // the off-screen picture as rendered (800 x 600 for the game)
 bool ReadWindowFrame(Frame* frame);     // the same picture as scaled into the window
+// True while the window's surface holds the only copy of a primary surface's last straight copy.
+bool WindowHoldsPicture(HWND window);
 
 // Renderer and clock switches.
 void ReportGenericRenderer(bool on);  // GL_VENDOR / GL_RENDERER read as the generic software renderer

@@ -83,11 +83,13 @@ bool BlitThroughCopy(SDL_Surface* target, const SDL_Rect& where, const PixelView
   return true;
 }
 
-}  // namespace
-
-bool PresentPixels(HWND window, const PixelView& picture) {
+// Writes the picture into the window's surface and shows it; held, when given, is set to where the rows
+// went unchanged (the window's own 32-bit layout at the picture's size).
+bool Present(HWND window, const PixelView& picture, PixelView* held) {
   if (!IsLiveWindow(window) || !window->sdl || !picture.bits || picture.width <= 0 || picture.height <= 0)
     return false;
+  // Whatever the window held is about to be overwritten or dropped with its surface.
+  GiveBackHeldPicture(window);
   // The window's native framebuffer; the hint keeps SDL from putting a renderer of its own on the window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* target = SDL_GetWindowSurface(window->sdl);
@@ -97,7 +99,8 @@ bool PresentPixels(HWND window, const PixelView& picture) {
   if (where.x < 0 || where.y < 0 || where.x + where.w > target->w || where.y + where.h > target->h)
     where = SDL_Rect{0, 0, target->w, target->h};
   FillBars(target, where);
-  if (CanConvertInPlace(target, where, picture))
+  const bool inPlace = CanConvertInPlace(target, where, picture);
+  if (inPlace)
     ConvertInPlace(target, where, picture);
   else if (!BlitThroughCopy(target, where, picture))
     return false;
@@ -105,7 +108,28 @@ bool PresentPixels(HWND window, const PixelView& picture) {
     CapturePicture(picture, &LastRenderedFrame());
     CaptureSurface(target, &LastWindowFrame());
   }
+  if (held && inPlace && picture.bitsPerPixel == 32) {
+    held->bits = static_cast<uint8_t*>(target->pixels) + ptrdiff_t(where.y) * target->pitch + where.x * 4;
+    held->width = picture.width;
+    held->height = picture.height;
+    held->pitch = target->pitch;
+    held->bitsPerPixel = 32;
+  } else if (held) {
+    held->bits = nullptr;
+  }
   return SDL_UpdateWindowSurface(window->sdl) == 0;
+}
+
+}  // namespace
+
+bool PresentPixels(HWND window, const PixelView& picture) { return Present(window, picture, nullptr); }
+
+bool PresentAndHold(HWND window, const PixelView& picture, WindowHeldPicture* holder, PixelView* held) {
+  *held = PixelView();
+  Present(window, picture, held);
+  if (!held->bits) return false;
+  window->heldPicture = holder;
+  return true;
 }
 
 }  // namespace platform

@@ -4,9 +4,13 @@
 #include <windows.h>
 
 #include "win32/gdi_pixels.h"
+#include "win32/window_system.h"
 
 namespace platform {
 
 bool PresentPixels(HWND window, const PixelView& picture);
+// Presents as PresentPixels does; when the rows went unchanged into the window's surface, the window then
+// holds them for holder, and held says where they are. False: nothing is held (shown or not).
+bool PresentAndHold(HWND window, const PixelView& picture, WindowHeldPicture* holder, PixelView* held);
 
 }  // namespace platform

@@ -154,6 +154,7 @@ bool EnsureGlWindow(HWND w) {
   // X11 fixes a window's visual when it is made, so the GL window replaces the plain one.
   SDL_Window* gl = NewSdlWindow(w, SDL_WINDOW_OPENGL);
   if (!gl) return false;
+  GiveBackHeldPicture(w);
   SDL_DestroyWindow(w->sdl);
   w->sdl = gl;
   ApplyGeometry(w);
@@ -166,6 +167,12 @@ bool EnsureGlWindow(HWND w) {
     w->needsPaint = true;
   }
   return true;
+}
+
+void GiveBackHeldPicture(HWND window) {
+  WindowHeldPicture* held = window->heldPicture;
+  window->heldPicture = nullptr;
+  if (held) held->GiveBack();
 }
 
 void SetForeground(HWND window) {
@@ -270,6 +277,7 @@ BOOL DestroyWindow(HWND window) {
   SendMessageA(window, WM_DESTROY, 0, 0);
   SendMessageA(window, WM_NCDESTROY, 0, 0);
   Windows().erase(window);
+  platform::GiveBackHeldPicture(window);
   if (window->sdl) SDL_DestroyWindow(window->sdl);
   delete window;
   return TRUE;

@@ -8,6 +8,20 @@
 
 #include "win32/device_context.h"
 
+namespace platform {
+
+// A picture whose only copy sits in a window's surface: a primary surface shows what it was given straight
+// from the source instead of copying it twice. Given back before anything else writes or drops that surface.
+class WindowHeldPicture {
+ public:
+  virtual void GiveBack() = 0;
+
+ protected:
+  ~WindowHeldPicture() = default;
+};
+
+}  // namespace platform
+
 struct HWND__ {
   std::string className;
   std::string title;
@@ -26,6 +40,7 @@ struct HWND__ {
   bool minimized = false;
   bool fullScreen = false;  // shown full screen on the desktop, its client picture scaled to fit
   bool needsPaint = false;
+  platform::WindowHeldPicture* heldPicture = nullptr;
 };
 
 namespace platform {
@@ -43,6 +58,8 @@ SDL_Rect PresentationRect(HWND window);
 POINT WindowPixelToClient(HWND window, int x, int y);
 // Makes the window's SDL window one that can hold a GL context (the HWND stays); false if it cannot be made.
 bool EnsureGlWindow(HWND window);
+// Hands a held picture back to its owner; the window's surface is then free to change.
+void GiveBackHeldPicture(HWND window);
 // Focus bookkeeping: the foreground window and the activation messages that follow it.
 void SetForeground(HWND window);
 void DestroyAllWindows();
