@@ -36,6 +36,12 @@ bool WindowManagerRunning() {
   return running;
 }
 
+// SDL's drivers that draw nowhere.
+bool ShowsNothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 bool EnsureSdl() {
@@ -54,9 +60,15 @@ bool EnsureSdl() {
   ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) == 0;
   // Without a desktop SDL falls back to drawing nowhere; a program would then run unseen. Only a
   // driver chosen on purpose (SDL_VIDEODRIVER) may be one that shows nothing.
-  const char* driver = ok ? SDL_GetCurrentVideoDriver() : nullptr;
-  bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+  const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  // A busy X server can turn a first connection away, and SDL then falls through to such a driver: with
+  // a desktop named, its driver gets a few more tries.
+  for (int retry = 1; ok && !chosen && ShowsNothing() && SDL_getenv("DISPLAY") && retry <= 5; ++retry) {
+    SDL_VideoQuit();
+    SDL_Delay(Uint32(20 * retry));
+    ok = SDL_VideoInit(nullptr) == 0;
+  }
+  if (!ok || (!chosen && ShowsNothing())) {
     SDL_Quit();
     ok = false;
   }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -203,7 +204,10 @@ Frame ProgramRun::WaitForFrame(const std::function<bool(const Frame&)>& shows, i
   Frame found;
   WaitUntil(
       [&] {
-        if (!Running()) return true;  // nothing more will show
+        if (!Running()) {  // nothing more will show
+          ReportEarlyEnd();
+          return true;
+        }
         Frame frame = edition_ == Edition::Main ? Screenshot() : CaptureDesktop();
         if (frame.Empty() || !shows(frame)) return false;
         found = std::move(frame);
@@ -225,6 +229,14 @@ Frame ProgramRun::WaitForScreen(const std::string& picture, Area area, int timeo
 }
 
 Frame ProgramRun::WaitForTitle(int timeoutMs) { return WaitForScreen("pres", TitleTopArea, timeoutMs); }
+
+void ProgramRun::ReportEarlyEnd() {
+  siginfo_t info = siginfo_t();
+  waitid(P_PID, id_t(program_), &info, WEXITED | WNOHANG | WNOWAIT);
+  const char* how = info.si_code == CLD_EXITED ? "exited with code" : "was ended by signal";
+  std::fprintf(stderr, "the program %s %d before the awaited frame; it wrote:\n%s\n", how, info.si_status,
+               ErrorOutput().c_str());
+}
 
 bool ProgramRun::Running() {
   if (program_ <= 0) return false;

@@ -73,6 +73,8 @@ class ProgramRun {
   Frame Picture(const std::string& name) const;
 
  private:
+  // Says on the error output how the program ended and what it wrote, for a wait cut short by its end.
+  void ReportEarlyEnd();
   pid_t Spawn(const char* const* argv, bool inFolder, const char* errorFile);
   int RunToEnd(const char* const* argv);
   bool WaitForWindowManager();

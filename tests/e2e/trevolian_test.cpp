@@ -38,7 +38,7 @@ class TrevolianTest : public ::testing::Test {
 TEST_F(TrevolianTest, TitleScreenIsThePresentationPictureWithTheScoreTable) {
   ASSERT_TRUE(run.Start(false));
   const Frame title = run.WaitForTitle();
-  ASSERT_FALSE(title.Empty()) << "no frame whose top is pres.bmp; the program wrote:\n" << run.ErrorOutput();
+  ASSERT_FALSE(title.Empty()) << "no frame whose top is pres.bmp";
   const Frame pres = run.Picture("pres");
   EXPECT_GT(CountDiffering(title, pres, ScoreTableArea), 300) << "no score table drawn over pres.bmp";
 }
@@ -67,8 +67,7 @@ TEST_F(TrevolianTest, EnterTwiceStartsStageOneWithItsTimeNoScoreAndFiveLives) {
 
 TEST_F(TrevolianTest, ScreenshotKeysWriteNumberedTgaFilesOfTheFrame) {
   ASSERT_TRUE(run.Start(false));
-  // Takes screenshots with F12 until the title shows.
-  ASSERT_FALSE(run.WaitForTitle().Empty()) << "no title; the program wrote:\n" << run.ErrorOutput();
+  ASSERT_FALSE(run.WaitForTitle().Empty());  // takes screenshots with F12 until the title shows
   int taken = 0;
   while (fs::exists(run.Folder() / ("screenshot" + std::to_string(taken + 1) + ".tga"))) ++taken;
   const Frame withF12 = run.Screenshot("F12");

@@ -92,7 +92,15 @@ TEST_F(PrimaryPresentTest, TheShownCopyComesBackWhateverHappensNext) {
          ShowBack(Primary());
        },
        [](std::vector<uint32_t>&) {}},
-      {"the window is resized", [this] { MoveWindow(window, 30, 20, 2 * Width, Height, TRUE); },
+      {"the window is resized and the change reaches SDL",
+       [this] {
+         MoveWindow(window, 30, 20, 2 * Width, Height, TRUE);
+         for (int i = 0; i < 50; ++i) {
+           MSG msg;
+           while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+           Sleep(2);
+         }
+       },
        [](std::vector<uint32_t>&) {}},
       {"the window is destroyed", [this] { DestroyWindow(window); },
        [](std::vector<uint32_t>&) {}},
