@@ -1,11 +1,13 @@
 # Compiles the stage designs of data/stages into mosk/e%ds%d.pak and mosk/timing.ini, after
 # proving each stage playable; any stage that breaks a rule or cannot be solved fails the build.
+# The solver's routes go to stage_routes.txt beside mosk/, for the game's replay test only.
 import argparse
 import os
 import sys
 
 from stage_difficulty import curve_problems, measure, rank_correlation
 from stage_format import DesignError, parse_design, stage_bytes
+from stage_routes import route_line
 from stage_rules import rule_problems, tutorial_problems
 from stage_solver import solve
 from stage_timing import EPISODES, STAGES_PER_EPISODE, stage_seconds
@@ -13,6 +15,7 @@ from stage_variety import variety_problems
 
 # Stages 1 and 2 of each episode are its lessons; the curve and the variety checks start after.
 FIRST_COMPOSED = 3
+ROUTES_FILE = 'stage_routes.txt'
 
 
 def design_name(episode, stage):
@@ -74,7 +77,7 @@ def main():
             problems, solution = check_stage(episode, stage, grid)
             failures += [f"{name}: {problem}" for problem in problems]
             seconds = stage_seconds(episode, stage, solution.seconds)
-            stages.append((name, grid, seconds))
+            stages.append((name, grid, seconds, solution))
             episode_stages[episode - 1].append((name, grid))
             if solution.ok and stage >= FIRST_COMPOSED:
                 curves[episode - 1].append(measure(grid, solution, seconds).score)
@@ -86,10 +89,12 @@ def main():
 
     mosk = os.path.join(args.out, 'mosk')
     os.makedirs(mosk, exist_ok=True)
-    for name, grid, _ in stages:
+    for name, grid, _, _ in stages:
         write_file(os.path.join(mosk, name + '.pak'), stage_bytes(grid))
-    timing = ''.join(f"{seconds}\n" for _, _, seconds in stages)
+    timing = ''.join(f"{seconds}\n" for _, _, seconds, _ in stages)
     write_file(os.path.join(mosk, 'timing.ini'), timing.encode('ascii'))
+    routes = ''.join(route_line(name, solution) for name, _, _, solution in stages)
+    write_file(os.path.join(args.out, ROUTES_FILE), routes.encode('ascii'))
     return 0
 
 
