@@ -17,7 +17,9 @@ from stage_composer import compose  # noqa: E402
 from stage_difficulty import curve_problems, measure, rank_correlation  # noqa: E402
 from stage_format import (DesignError, format_design, parse_design, stage_bytes, FILE_BYTES,  # noqa: E402
                           LEGEND)
+from stage_enemy_reach import reach_problems  # noqa: E402
 from stage_rules import rule_problems, tutorial_problems  # noqa: E402
+from stage_shape import dead_end_ladders, longest_empty_band, trim_ladder_tops  # noqa: E402
 from stage_solver import Solver, solve  # noqa: E402
 from stage_partition import MIN_HEIGHT, MIN_WIDTH, partition  # noqa: E402
 from stage_themes import THEMES  # noqa: E402
@@ -32,6 +34,14 @@ def grid_of(picture):
     lines = picture.strip('\n').splitlines()
     rows = ['.' * 50] * (35 - len(lines)) + [line.ljust(50, 'X') for line in lines] + ['X' * 50]
     return [[LEGEND[ch] for ch in row] for row in rows]
+
+
+def furnished(grid):
+    """The grid with a short rope every few rows in its top corner, so that its open air above
+    the picture is not one band of empty sky."""
+    for r in range(0, 34, 5):
+        grid[r][0] = LEGEND['-']
+    return grid
 
 
 class SolverTest(unittest.TestCase):
@@ -226,7 +236,7 @@ class ComposerTest(unittest.TestCase):
 
 class RulesTest(unittest.TestCase):
     def test_hard_rules(self):
-        good = grid_of('P$.De')
+        good = furnished(grid_of('P$.De'))
         self.assertEqual(rule_problems(good), [])
         cases = [
             ('P$.D', 'enemy'),
@@ -237,10 +247,103 @@ class RulesTest(unittest.TestCase):
         ]
         for picture, problem in cases:
             with self.subTest(picture=picture):
-                self.assertTrue(any(problem in p for p in rule_problems(grid_of(picture))))
-        deadly_bottom = grid_of('P$.De')
+                self.assertTrue(any(problem in p for p in rule_problems(furnished(grid_of(picture)))))
+        deadly_bottom = furnished(grid_of('P$.De'))
         deadly_bottom[35][40] = LEGEND['^']
         self.assertTrue(any('bottom row' in p for p in rule_problems(deadly_bottom)))
+
+    def test_a_band_of_more_than_six_empty_rows_is_refused(self):
+        sky = grid_of('P$.De')
+        self.assertEqual(longest_empty_band(sky), 34)
+        for rope_rows, band in [(range(0, 34, 7), 6), (range(0, 34, 8), 7)]:
+            grid = grid_of('P$.De')
+            for r in rope_rows:
+                grid[r][0] = LEGEND['-']
+            with self.subTest(band=band):
+                self.assertEqual(longest_empty_band(grid), band)
+                self.assertEqual(any('empty rows' in p for p in rule_problems(grid)), band > 6)
+        grid = furnished(grid_of('P$.De'))
+        grid[10] = [LEGEND['l']] * 10 + [LEGEND['.']] * 40  # scenery alone is no structure
+        self.assertEqual(longest_empty_band(grid), 9)
+
+    def test_ladders_must_end_where_the_player_can_step_off(self):
+        cases = [
+            ('at a floor', '''
+........
+.##H....
+...H....
+P$DHe...
+''', []),
+            ('under a rope', '''
+..H-....
+..H.....
+..H.....
+P$DHe...
+''', []),
+            ('beside a ledge one cell below its top', '''
+...H....
+...H#...
+...H....
+P$DHe...
+''', []),
+            ('into the sky', '''
+...H....
+...H....
+...H....
+P$DHe...
+''', [(3, 31)]),
+            ('past its ledge', '''
+...H....
+...H....
+...H#...
+...H....
+P$DHe...
+''', [(3, 30)]),
+        ]
+        for what, picture, dead in cases:
+            with self.subTest(what):
+                self.assertEqual(dead_end_ladders(grid_of(picture)), dead)
+
+    def test_trimming_cuts_a_ladder_back_to_its_last_way_off(self):
+        grid = grid_of('''
+...H....
+...H....
+...H#...
+...H....
+P$DHe...
+''')
+        trim_ladder_tops(grid)
+        self.assertEqual(dead_end_ladders(grid), [])
+        self.assertEqual([grid[r][3] == LEGEND['H'] for r in range(30, 35)], [False, True, True, True, True])
+        # Hanging in the air, with no way off anywhere: left for the check to refuse.
+        hanging = grid_of('''
+...H....
+...H....
+........
+P$D.e...
+''')
+        self.assertEqual(dead_end_ladders(trim_ladder_tops(hanging)), [(3, 31)])
+
+    def test_an_enemy_must_reach_the_player_s_part(self):
+        penned = grid_of('''
+P$D.X..e
+########
+''')
+        open_pen = grid_of('''
+....X
+P$D....e
+########
+''')
+        falling_in = grid_of('''
+.....e..
+.....##.
+........
+P$D.....
+''')
+        for name, grid, reaches in [('penned', penned, False), ('open at its foot', open_pen, True),
+                                    ('dropping off its ledge', falling_in, True)]:
+            with self.subTest(name):
+                self.assertEqual(reach_problems(grid, solve(grid)) == [], reaches)
 
     def test_tutorials(self):
         no_hole = grid_of('P$.De')
@@ -315,6 +418,9 @@ class ShippedStagesTest(unittest.TestCase):
                 with open(os.path.join(out, 'mosk', name), 'rb') as again, \
                         open(os.path.join(game, 'mosk', name), 'rb') as built:
                     self.assertEqual(again.read(), built.read(), name)
+            with open(os.path.join(out, 'stage_routes.txt'), 'rb') as again, \
+                    open(os.path.join(game, 'stage_routes.txt'), 'rb') as built:
+                self.assertEqual(again.read(), built.read())
 
 
 class MontageTest(unittest.TestCase):

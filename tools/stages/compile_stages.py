@@ -6,6 +6,7 @@ import os
 import sys
 
 from stage_difficulty import curve_problems, measure, rank_correlation
+from stage_enemy_reach import reach_problems
 from stage_format import DesignError, parse_design, stage_bytes
 from stage_routes import route_line
 from stage_rules import rule_problems, tutorial_problems
@@ -29,7 +30,7 @@ def check_stage(episode, stage, grid):
     if not solution.ok:
         problems.append(f"not solvable: {solution.reason}")
     else:
-        problems += tutorial_problems(episode, stage, grid, solution)
+        problems += reach_problems(grid, solution) + tutorial_problems(episode, stage, grid, solution)
     return problems, solution
 
 

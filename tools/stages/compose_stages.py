@@ -9,6 +9,7 @@ import sys
 
 from stage_composer import compose
 from stage_difficulty import measure
+from stage_enemy_reach import reach_problems
 from stage_format import format_design, parse_design
 from stage_rules import rule_problems
 from stage_solver import solve
@@ -63,6 +64,8 @@ def _compose_candidate(episode, seed_name, level, others, lowest):
             continue
         solution = solve(grid)
         if not solution.ok or not (solution.digs_needed or not theme.needs_holes or level < 0.2):
+            continue
+        if reach_problems(grid, solution):
             continue
         # The clock is most generous on the first composed stage, so this is the lowest score
         # the stage can have wherever it ends up.

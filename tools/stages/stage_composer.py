@@ -7,6 +7,7 @@ from stage_format import STEEL
 from stage_links import link_rooms
 from stage_partition import partition
 from stage_placement import Placement
+from stage_shape import trim_ladder_tops
 
 REPEAT_FACTOR = 0.25
 # Motifs that use their room's floor (a pit, a trap, a way out dug through it).
@@ -92,6 +93,7 @@ def compose(theme, level, rng):
     _open_floor_ends(canvas, OPEN_FLOOR_SHARE)
     link_rooms(canvas, rng, theme.spare_links * (1.2 - 0.6 * level))
     _steel_floors(canvas, round(theme.steel_floors * (0.5 + level)))
+    trim_ladder_tops(canvas.grid)
 
     names = [room.motif for room in sorted(rooms, key=lambda room: (room.y0, room.x0))]
     place = Placement(canvas)

@@ -1,7 +1,8 @@
-# The rules every stage must keep so that the game's scan and two-player mode work,
-# and what the two tutorial stages must let the player practise.
+# The rules every stage must keep so that the game's scan and two-player mode work, its shape
+# rules, and what the two tutorial stages must let the player practise.
 from stage_format import (ROWS, PLAYER_START, GOLD, DOOR, FAST_ENEMY, SLOW_ENEMY,
                           BONUS_100, BONUS_150, BONUS_200, BONUS_250, BONUS_500, EXTRA_LIFE)
+from stage_shape import shape_problems
 from stage_solver import DEADLY_CODES, BOMB_PROOF_CODES, SOLID_CODES
 
 SPAWNER_CODES = frozenset([BONUS_100, BONUS_150, BONUS_200, BONUS_250, BONUS_500, EXTRA_LIFE])
@@ -28,7 +29,7 @@ def rule_problems(grid):
         problems.append("needs at least one enemy (two-player mode)")
     if any(code in DEADLY_CODES for code in grid[ROWS - 1]):
         problems.append("deadly tile on the bottom row, where resting objects skip the test")
-    return problems
+    return problems + shape_problems(grid)
 
 
 def kill_traps(grid, resting_cells):

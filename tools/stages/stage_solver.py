@@ -83,8 +83,11 @@ def _fall(stage, c, r, top):
 
 
 class Solver:
-    def __init__(self, grid):
+    """The move graph of a stage; without digs, the moves an enemy has as well."""
+
+    def __init__(self, grid, digs=True):
         self.stage = Stage(grid)
+        self.digs = digs
         self.edges = {}
 
     def _safe(self, c, r):
@@ -140,7 +143,10 @@ class Solver:
         if not starts:
             return None
         # The scan runs column by column; the last start cell found wins.
-        c, r = max(starts)
+        return self.rest_from(*max(starts))
+
+    def rest_from(self, c, r):
+        """Where a body placed in cell (c, r) comes to rest; None when it falls into danger."""
         if self.stage.resting(c, r):
             return (c, r)
         landed = _fall(self.stage, c, r + 1, r)
