@@ -1,7 +1,8 @@
 """Checks the generated pictures, data.dat, the resource pictures and the help pages in a program
 folder: exact sizes and formats, where the key colour may appear, transparent tiles, that every
 region the game cuts holds a picture, that the menu cursor is large, stands out on every menu and
-keeps clear of the menu frames as it swings, and that the classic's copies are made for 16-bit colour.
+keeps clear of the menu frames as it swings, that the menu screens' double frames are whole, and
+that the classic's copies are made for 16-bit colour.
 
 Usage: check_pictures.py GAME_DIR RESOURCE_DIR PICTURE_TOOLS_DIR
 """
@@ -258,6 +259,21 @@ def check_menu_cursor(pictures, layout):
                     break
 
 
+FRAMED_SCREENS = ("pres", "help", "options", "episode", "credit")
+
+
+def check_screen_frame(name, pic, layout):
+    """Nothing drawn on a menu screen crosses its double frame: every line of it is one colour."""
+    w, h = pic.width, pic.height
+    for inset, thickness in layout.SCREEN_FRAME_LINES:
+        for t in range(inset, inset + thickness):
+            lines = {"top": pic.region(t, t, w - 2 * t, 1), "bottom": pic.region(t, h - 1 - t, w - 2 * t, 1),
+                     "left": pic.region(t, t, 1, h - 2 * t), "right": pic.region(w - 1 - t, t, 1, h - 2 * t)}
+            for side, pixels in lines.items():
+                if len(set(pixels)) != 1:
+                    fail(f"{name}: something covers the {side} line of its frame {t} px from the edge")
+
+
 def check_tiles(name, sheet):
     for code in OBJECT_CODES:
         x, y = (code // 36) * 16, (code % 36) * 16
@@ -316,6 +332,8 @@ def main(game, resources, tools):
         check_colours(name, pic)
         check_colours(name, main)
         main_pictures[name] = main
+        if name in FRAMED_SCREENS:
+            check_screen_frame(name, main, layout)
         if name == "sprites":
             check_sheet(main, layout)
         elif name in KEYED:

@@ -100,6 +100,9 @@ def stage_box_width(s):
     return 19 if s <= 9 else (27 if s <= 19 else 35)
 
 
+# The menu screens' double frame: (inset from the picture's edges, thickness) of each line.
+SCREEN_FRAME_LINES = ((6, 2), (10, 1))
+
 PLAQUE_SIZE = (310, 158)
 # Name entry, over the title picture: the plaque blinks over the score table, the prompt below the logo.
 PLAQUE_AT = (100, 250)
