@@ -23,3 +23,7 @@ target_compile_definitions(audio_module_test PRIVATE QUARVEL_DATA_DIR="${QUARVEL
 target_link_libraries(audio_module_test PRIVATE module_tune_round band_energy GTest::gtest_main)
 add_dependencies(audio_module_test music)
 gtest_discover_tests(audio_module_test PROPERTIES LABELS tools DISCOVERY_TIMEOUT 60)
+
+add_executable(band_energy_test ${CMAKE_CURRENT_SOURCE_DIR}/band_energy_test.cpp)
+target_link_libraries(band_energy_test PRIVATE band_energy GTest::gtest_main)
+gtest_discover_tests(band_energy_test PROPERTIES LABELS tools DISCOVERY_TIMEOUT 60)

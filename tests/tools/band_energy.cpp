@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <complex>
+#include <utility>
 
 namespace {
 
@@ -32,7 +33,8 @@ void Fft(std::vector<std::complex<double>>& values) {
 
 }  // namespace
 
-BandEnergy::BandEnergy(int rate) : rate_(rate), window_(WindowSize) {
+BandEnergy::BandEnergy(int rate, std::vector<double> edgesHz)
+    : rate_(rate), edges_(std::move(edgesHz)), window_(WindowSize), energy_(edges_.size() + 1) {
   for (size_t i = 0; i < WindowSize; ++i) window_[i] = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / WindowSize);
 }
 
@@ -49,18 +51,18 @@ void BandEnergy::AddWindow() {
   Fft(spectrum);
   for (size_t k = 1; k < WindowSize / 2; ++k) {
     const double hz = double(k) * rate_ / WindowSize;
-    int band = 0;
-    while (band < BandCount - 1 && hz >= BandEdgesHz[band]) ++band;
+    size_t band = 0;
+    while (band < edges_.size() && hz >= edges_[band]) ++band;
     energy_[band] += std::norm(spectrum[k]);
   }
   pending_.erase(pending_.begin(), pending_.begin() + WindowSize / 2);
 }
 
-std::array<double, BandCount> BandEnergy::Shares() const {
+std::vector<double> BandEnergy::Shares() const {
   double total = 0;
   for (double e : energy_) total += e;
-  std::array<double, BandCount> shares{};
+  std::vector<double> shares(energy_.size());
   if (total > 0)
-    for (int b = 0; b < BandCount; ++b) shares[b] = energy_[b] / total;
+    for (size_t b = 0; b < shares.size(); ++b) shares[b] = energy_[b] / total;
   return shares;
 }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   std::printf("round %.1f s, back to order %d, orders %d-%d, peak %d, rms %.0f, quietest half second %.0f\n",
               round.seconds, round.jumpedTo, round.orders.empty() ? -1 : *round.orders.begin(),
               round.orders.empty() ? -1 : *round.orders.rbegin(), round.peak, round.rms, quietest);
-  const auto shares = bands.Shares();
+  const std::vector<double> shares = bands.Shares();
   std::printf("energy below 400 Hz %.1f %%, 400-1000 Hz %.1f %%, 1000-2500 Hz %.1f %%, above 2500 Hz %.1f %%\n",
               100 * shares[0], 100 * shares[1], 100 * shares[2], 100 * shares[3]);
   if (!WriteWav(argv[3], pcm)) {
