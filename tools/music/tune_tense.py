@@ -1,7 +1,8 @@
 # The tense stage tune (from order 80): C minor at 132 beats a minute: a hollow reed lead and
-# glassy mallets over a restless nasal pulse bass, a ticking shaker and a dark pad, with the flat second and the leading tone pulling at the
-# melody. Intro, a theme and its darker repeat, a rising B part, a bell break over a bare pulse,
-# a climax, the theme with echo, the B part in two voices, and a turnaround on the dominant.
+# glassy mallets over a restless nasal pulse bass, a ticking shaker and a dark pad, with the flat
+# second and the leading tone pulling at the melody. Intro, a theme and its darker repeat, a rising
+# B part, a mallet break over a bare pulse, a climax, the theme with echo, the B part in two voices,
+# and a turnaround on the dominant.
 from arrangement import Drums, Echo, Figure, Groove, Melody, Pad, Section, Tune
 from music_theory import MINOR, Key
 
