@@ -1,14 +1,17 @@
 // Loads the built music module with DUMB, as the main edition does, and plays each of the four
 // tunes from its order through one round: it must set its own speed and tempo, last at least two
-// minutes, play every order of its own range and no other, jump back to its own first order, and
-// sound throughout without clipping.
+// minutes, play every order of its own range and no other, jump back to its own first order, sound
+// throughout without clipping, keep part of its energy in the high band, and the two stage tunes
+// must not share one spectrum.
 #include <gtest/gtest.h>
 
 #include <dumb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "band_energy.h"
 #include "module_tune_round.h"
 
 namespace {
@@ -20,10 +23,36 @@ struct Tune {
   int firstOrder, speed, tempo;
 };
 const Tune Tunes[] = {{0, 6, 112}, {31, 6, 88}, {52, 6, 150}, {80, 5, 110}};
+constexpr size_t TuneCount = std::size(Tunes);
+const size_t DrivingStage = 2, TenseStage = 3;
+
+// Octave bands from 62.5 Hz up: fine enough to tell a tune's instruments apart.
+const std::vector<double> OctaveEdgesHz = {62.5, 125, 250, 500, 1000, 2000, 4000, 8000};
+
+struct Played {
+  TuneRound round;
+  std::vector<double> fourBands, octaves;
+};
 
 class ModuleTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { dumb_register_stdfiles(); }
+  // Each tune is played once for all the checks.
+  static void SetUpTestSuite() {
+    dumb_register_stdfiles();
+    DUH* duh = dumb_load_xm(ModulePath.c_str());
+    if (!duh) return;
+    orderCount_ = dumb_it_sd_get_n_orders(duh_get_it_sigdata(duh));
+    for (size_t t = 0; t < TuneCount; ++t) {
+      BandEnergy four(Rate), octaves(Rate, OctaveEdgesHz);
+      played_[t].round = PlayTuneRound(duh, Tunes[t].firstOrder, Rate, 600, [&](const short* samples, long frames) {
+        four.Add(samples, frames);
+        octaves.Add(samples, frames);
+      });
+      played_[t].fourBands = four.Shares();
+      played_[t].octaves = octaves.Shares();
+    }
+    unload_duh(duh);
+  }
   void SetUp() override {
     duh_ = dumb_load_xm(ModulePath.c_str());
     ASSERT_NE(duh_, nullptr) << ModulePath;
@@ -32,6 +61,8 @@ class ModuleTest : public ::testing::Test {
     if (duh_) unload_duh(duh_);
   }
   DUH* duh_ = nullptr;
+  static inline int orderCount_ = 0;
+  static inline Played played_[TuneCount];
 };
 
 TEST_F(ModuleTest, IsNoImpulseTrackerFile) {
@@ -42,12 +73,11 @@ TEST_F(ModuleTest, IsNoImpulseTrackerFile) {
 }
 
 TEST_F(ModuleTest, EachTuneFillsItsOrdersForTwoMinutesAndLoopsOnItself) {
-  const int orderCount = dumb_it_sd_get_n_orders(duh_get_it_sigdata(duh_));
-  for (size_t t = 0; t < std::size(Tunes); ++t) {
+  for (size_t t = 0; t < TuneCount; ++t) {
     const Tune& tune = Tunes[t];
-    const int lastOrder = t + 1 < std::size(Tunes) ? Tunes[t + 1].firstOrder - 1 : orderCount - 1;
+    const int lastOrder = t + 1 < TuneCount ? Tunes[t + 1].firstOrder - 1 : orderCount_ - 1;
     SCOPED_TRACE("tune at order " + std::to_string(tune.firstOrder));
-    TuneRound round = PlayTuneRound(duh_, tune.firstOrder, Rate, 600);
+    const TuneRound& round = played_[t].round;
     EXPECT_EQ(round.speed, tune.speed);
     EXPECT_EQ(round.tempo, tune.tempo);
     ASSERT_EQ(round.jumpedTo, tune.firstOrder) << "the tune did not jump back to its first order";
@@ -63,6 +93,24 @@ TEST_F(ModuleTest, EachTuneFillsItsOrdersForTwoMinutesAndLoopsOnItself) {
     EXPECT_GT(*quietest, 250) << "near silence " << RoundWindowSeconds * (quietest - round.windowRms.begin())
                               << " s into the tune";
   }
+}
+
+TEST_F(ModuleTest, EachTuneKeepsSomeBrightness) {
+  // Below this share above 2500 Hz a tune sounds muffled: no lead harmonics, no high percussion.
+  for (size_t t = 0; t < TuneCount; ++t) {
+    ASSERT_EQ(played_[t].fourBands.size(), 4u);
+    EXPECT_GE(played_[t].fourBands[3], 0.04) << "tune at order " << Tunes[t].firstOrder << " is muffled";
+  }
+}
+
+TEST_F(ModuleTest, TheTwoStageTunesHaveSpectraOfTheirOwn) {
+  // Half the summed difference of the octave shares: 0 for one spectrum, 1 for disjoint ones.
+  const std::vector<double>& driving = played_[DrivingStage].octaves;
+  const std::vector<double>& tense = played_[TenseStage].octaves;
+  ASSERT_EQ(driving.size(), tense.size());
+  double apart = 0;
+  for (size_t b = 0; b < driving.size(); ++b) apart += std::fabs(driving[b] - tense[b]) / 2;
+  EXPECT_GE(apart, 0.15) << "the driving and tense tunes share one spectrum";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 """Checks the generated pictures, data.dat, the resource pictures and the help pages in a program
 folder: exact sizes and formats, where the key colour may appear, transparent tiles, that every
-region the game cuts holds a picture, and that the classic's copies are made for 16-bit colour.
+region the game cuts holds a picture, that the menu cursor is large, stands out on every menu and
+keeps clear of the menu frames as it swings, that the menu screens' double frames are whole, and
+that the classic's copies are made for 16-bit colour.
 
 Usage: check_pictures.py GAME_DIR RESOURCE_DIR PICTURE_TOOLS_DIR
 """
@@ -199,6 +201,79 @@ def check_sheet(sheet, layout):
         fail("sprites: rows 192-195 shared by the game-over and pause banners are not clear")
 
 
+def luminance(p):
+    """Relative luminance of an sRGB colour, 0 (black) to 1 (white)."""
+    lin = [(v / 255 / 12.92) if v <= 10 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in p]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def contrast(a, b):
+    return (max(a, b) + 0.05) / (min(a, b) + 0.05)
+
+
+CURSOR_MIN_SIZE = (10, 16)  # visible width and height that read at a glance, also scaled down
+CURSOR_MIN_CONTRAST = 4.5  # its fill against the screen under it
+FRAME_CLEARANCE = 2  # pixels kept between the cursor and a menu frame, at every point of its swing
+
+
+def cursor_places(layout):
+    """(screen picture, x, y, bob in x, bob in y) for every item the game points the cursor at."""
+    tx, ty, tstep = layout.TITLE_CURSOR
+    ox, oy, ostep = layout.OPTIONS_CURSOR
+    bob = layout.CURSOR_BOB
+    places = [("pres", tx, ty + tstep * i, bob, 0) for i in range(4)]
+    places += [("options", ox, oy + ostep * k, 0, bob) for k in range(6)]
+    places += [("episode", layout.EPISODE_ROW_X - 27 + layout.stage_offset(s),
+                layout.EPISODE_ROWS_Y - 5 + layout.EPISODE_ROW_STEP * row, 0, bob)
+               for row in range(5) for s in (1, 10, 20)]
+    return places
+
+
+def check_menu_cursor(pictures, layout):
+    sheet = pictures["sprites"]
+    cx, cy, cw, ch = layout.MENU_CURSOR
+    shown = {(x, y) for y in range(ch) for x in range(cw) if sheet.pixel(cx + x, cy + y) != KEY}
+    if not shown:
+        return
+    left, top = min(x for x, _ in shown), min(y for _, y in shown)
+    right, bottom = max(x for x, _ in shown), max(y for _, y in shown)
+    if right - left + 1 < CURSOR_MIN_SIZE[0] or bottom - top + 1 < CURSOR_MIN_SIZE[1]:
+        fail(f"menu cursor: {right - left + 1}x{bottom - top + 1} visible pixels, under {CURSOR_MIN_SIZE}")
+    fill = [(x, y) for x, y in shown if all(n in shown for n in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))]
+    fill_light = sum(luminance(sheet.pixel(cx + x, cy + y)) for x, y in fill) / max(1, len(fill))
+    frames = {"pres": layout.TITLE_ART_AT + layout.TITLE_ART[2:],
+              "options": layout.OPTIONS_FRAME_AT + layout.OPTIONS_FRAME_SIZE}
+    for name, x, y, bob_x, bob_y in cursor_places(layout):
+        screen = pictures[name]
+        under = [luminance(screen.pixel(x + bob_x // 2 + i, y + bob_y // 2 + j)) for i, j in fill]
+        if contrast(fill_light, sum(under) / max(1, len(under))) < CURSOR_MIN_CONTRAST:
+            fail(f"menu cursor: too little contrast with {name} at ({x},{y})")
+        if name in frames:
+            fx, fy, fw, fh = frames[name]
+            for b in range(max(bob_x, bob_y) + 1):
+                x0, y0 = x + left + (b if bob_x else 0), y + top + (b if bob_y else 0)
+                x1, y1 = x + right + (b if bob_x else 0), y + bottom + (b if bob_y else 0)
+                if (x1 + FRAME_CLEARANCE >= fx and x0 - FRAME_CLEARANCE < fx + fw
+                        and y1 + FRAME_CLEARANCE >= fy and y0 - FRAME_CLEARANCE < fy + fh):
+                    fail(f"menu cursor: at ({x0},{y0}) it comes within {FRAME_CLEARANCE} px of the {name} frame")
+                    break
+
+
+FRAMED_SCREENS = ("pres", "help", "options", "episode", "credit")
+
+
+def check_screen_frame(name, pic, layout):
+    """Nothing drawn on a menu screen crosses its double frame: every line of it is one colour."""
+    w, h = pic.width, pic.height
+    for inset, thickness in layout.SCREEN_FRAME_LINES:
+        for t in range(inset, inset + thickness):
+            lines = {"top": pic.region(t, t, w - 2 * t, 1), "bottom": pic.region(t, h - 1 - t, w - 2 * t, 1),
+                     "left": pic.region(t, t, 1, h - 2 * t), "right": pic.region(w - 1 - t, t, 1, h - 2 * t)}
+            for side, pixels in lines.items():
+                if len(set(pixels)) != 1:
+                    fail(f"{name}: something covers the {side} line of its frame {t} px from the edge")
+
+
 def check_tiles(name, sheet):
     for code in OBJECT_CODES:
         x, y = (code // 36) * 16, (code % 36) * 16
@@ -231,6 +306,7 @@ def main(game, resources, tools):
     archive = read_tar(os.path.join(game, "data.dat"))
     if sorted(archive) != sorted(n + ".bmp" for n in SIZES):
         fail(f"data.dat: holds {sorted(archive)}")
+    main_pictures = {}
     for name, size in sorted(SIZES.items()):
         bmp_path = os.path.join(game, "gfx", name + ".bmp")
         try:
@@ -255,10 +331,15 @@ def main(game, resources, tools):
         check_16_bit(name, pic, main)
         check_colours(name, pic)
         check_colours(name, main)
+        main_pictures[name] = main
+        if name in FRAMED_SCREENS:
+            check_screen_frame(name, main, layout)
         if name == "sprites":
             check_sheet(main, layout)
         elif name in KEYED:
             check_tiles(name, main)
+    if {"sprites", "pres", "options", "episode"} <= main_pictures.keys():
+        check_menu_cursor(main_pictures, layout)
     tables = [open(os.path.join(game, "gfx", f"table{e}.bmp"), "rb").read() for e in range(1, 6)]
     if len(set(tables)) != 5:
         fail("tile sheets: two episodes look the same")

@@ -1,5 +1,5 @@
 // Listening tool: renders one round of a tune of a module into a 44100 Hz stereo WAV file and
-// prints its length, peak and quietest half second.
+// prints its length, peak, quietest half second and the share of its energy in each band.
 //   module_render <module.xm> <first order> <out.wav>
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "band_energy.h"
 #include "module_tune_round.h"
 
 namespace {
@@ -52,13 +53,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<short> pcm;
-  TuneRound round = PlayTuneRound(module, std::atoi(argv[2]), Rate, 600,
-                                  [&](const short* samples, long frames) { pcm.insert(pcm.end(), samples, samples + 2 * frames); });
+  BandEnergy bands(Rate);
+  TuneRound round = PlayTuneRound(module, std::atoi(argv[2]), Rate, 600, [&](const short* samples, long frames) {
+    pcm.insert(pcm.end(), samples, samples + 2 * frames);
+    bands.Add(samples, frames);
+  });
   unload_duh(module);
   double quietest = round.windowRms.empty() ? 0 : *std::min_element(round.windowRms.begin(), round.windowRms.end());
   std::printf("round %.1f s, back to order %d, orders %d-%d, peak %d, rms %.0f, quietest half second %.0f\n",
               round.seconds, round.jumpedTo, round.orders.empty() ? -1 : *round.orders.begin(),
               round.orders.empty() ? -1 : *round.orders.rbegin(), round.peak, round.rms, quietest);
+  const std::vector<double> shares = bands.Shares();
+  std::printf("energy below 400 Hz %.1f %%, 400-1000 Hz %.1f %%, 1000-2500 Hz %.1f %%, above 2500 Hz %.1f %%\n",
+              100 * shares[0], 100 * shares[1], 100 * shares[2], 100 * shares[3]);
   if (!WriteWav(argv[3], pcm)) {
     std::fprintf(stderr, "%s: could not be written\n", argv[3]);
     return 1;

@@ -13,9 +13,10 @@ ROLE_CHANNELS = {'lead': (LEAD,), 'echo': (SECOND,), 'arp': (ARP,), 'bass': (BAS
 
 # Kit letters: instrument, pitch, level.
 DRUM_KIT = {
-    'k': ('kick', 60, 54),
+    'k': ('kick', 60, 44),
     's': ('snare', 60, 40), 'S': ('snare', 60, 52), 'r': ('snare', 60, 26), 'g': ('snare', 60, 14),
-    'h': ('hat', 60, 22), 'H': ('hat', 60, 34), 'o': ('open hat', 60, 26),
+    'h': ('hat', 60, 34), 'H': ('hat', 60, 46), 'o': ('open hat', 60, 34),
+    'C': ('clap', 60, 46), 'x': ('shaker', 60, 26), 'X': ('shaker', 60, 38),
     'c': ('crash', 60, 40),
     't': ('tom', 55, 44), 'm': ('tom', 60, 42), 'u': ('tom', 65, 40),
 }

@@ -24,6 +24,23 @@ def check_tune(tune, following_order):
                          f"its range {tune.order}-{following_order - 1} holds {following_order - tune.order}")
 
 
+def pitched_instruments(tune):
+    """Every instrument a tune's melodies, echoes, figures and pads play (its drums aside)."""
+    names = set()
+    for section in tune.sections:
+        for role, part in section.parts.items():
+            if role != 'drums':
+                names.add(part.instrument)
+                names.add(getattr(part, 'harmony', None))
+    return names - {None}
+
+
+def check_stage_tunes_differ(driving, tense):
+    shared = pitched_instruments(driving) & pitched_instruments(tense)
+    if shared:
+        raise ValueError(f"the {driving.title} and {tense.title} tunes share {sorted(shared)}: each needs its own sound")
+
+
 def build_module():
     first = TUNES[0]
     module = Module('Quarvel', CHANNELS, first.speed, first.bpm)
@@ -33,6 +50,7 @@ def build_module():
         following = TUNES[index + 1].order if index + 1 < len(TUNES) else None
         check_tune(tune, following)
         orders += [module.add_pattern(pattern) for pattern in tune_patterns(tune, numbers)]
+    check_stage_tunes_differ(tune_driving.TUNE, tune_tense.TUNE)
     module.orders = orders
     return module
 

@@ -179,18 +179,21 @@ def explosion_frame(f):
     return c
 
 
+CURSOR_LIGHT = [(235, 255, 255), (120, 240, 255), (40, 200, 250), (20, 140, 220)]
+CURSOR_EDGE = (8, 10, 30)
+
+
 def menu_cursor():
-    """A slim arrow pointing right, in the sprite's columns 27 to 32 and centred on row 19: on the
-    episode screen the cursor stands 27 px left of the chosen stage's box, so the arrow sits on that
-    box's left edge, clear of the box of the stage before it and of the chosen box's number; on the
-    title and options screens it points at the item's label. Red, to show on the yellow chosen box."""
+    """A bold pointer triangle with its tip at the sprite's column 25: the title's swing to the right
+    then leaves it two pixels short of the menu plate, and on the episode screen, where the cursor
+    stands 27 px left of the chosen box, the tip meets that box while covering only the right half
+    of the box before it. Light cyan with a dark edge, so that it shows on the dark screens, the
+    grey and green stage boxes and the yellow chosen one alike."""
     c = Canvas(40, 40)
-    head_w, half_h, left, centre = 4, 6, 28, 19
+    tip, centre, half_h, width = 25, 18, 10, 12
     for dy in range(-half_h, half_h + 1):
-        w = round(head_w * (1 - abs(dy) / (half_h + 1)))
-        if w <= 0:
-            continue
-        color = (255, 140, 100) if dy < -1 else ((170, 30, 20) if dy > 1 else (230, 60, 40))
-        c.rect(left, centre + dy, w, 1, color)
-    c.outline((40, 10, 0))
+        shade = CURSOR_LIGHT[min(3, (dy + half_h) * 4 // (2 * half_h + 1))]
+        right = tip - round((width - 1) * abs(dy) / (half_h + 1))
+        c.rect(tip + 1 - width, centre + dy, right + width - tip, 1, shade)
+    c.outline(CURSOR_EDGE)
     return c

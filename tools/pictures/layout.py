@@ -23,6 +23,7 @@ FONT_GLYPH_OFFSETS = [
     532,
 ]
 TITLE_ART = (1, 74, 200, 108)
+TITLE_ART_AT = (455, 260)  # on the title screen, where the menu labels are
 BANNERS = {
     "get_ready": (209, 71, 200, 30),
     "dying": (209, 101, 200, 30),
@@ -43,6 +44,9 @@ VOLUME_BAR = (210, 245, 280, 26)
 PROGRESS_BAR = (52, 276, 476, 29)
 STAGE_BOXES = (52, 305, 476, 29)
 MENU_CURSOR = (202, 334, 40, 40)
+# The game swings the menu cursor this far from where it places it: in x on the title, in y elsewhere.
+CURSOR_BOB = 8
+TITLE_CURSOR = (418, 258, 25)  # x, first y, spacing
 
 # Animation rows: (first x, row y, size, frames, directions)
 PLAYER = (537, 6, 16, 16, 10)
@@ -95,6 +99,9 @@ def stage_offset(s):
 def stage_box_width(s):
     return 19 if s <= 9 else (27 if s <= 19 else 35)
 
+
+# The menu screens' double frame: (inset from the picture's edges, thickness) of each line.
+SCREEN_FRAME_LINES = ((6, 2), (10, 1))
 
 PLAQUE_SIZE = (310, 158)
 # Name entry, over the title picture: the plaque blinks over the score table, the prompt below the logo.

@@ -23,8 +23,8 @@ def backdrop():
         c.rect(0, y, 800, 1, (round(30 - 18 * t), round(18 - 8 * t), round(58 - 30 * t)))
     for x in range(-600, 800, 24):
         c.line(x, 600, x + 600, 0, (34, 22, 62))
-    c.frame(6, 6, 788, 588, (90, 70, 140), 2)
-    c.frame(10, 10, 780, 580, (50, 36, 90), 1)
+    for (inset, thickness), color in zip(layout.SCREEN_FRAME_LINES, ((90, 70, 140), (50, 36, 90))):
+        c.frame(inset, inset, 800 - 2 * inset, 600 - 2 * inset, color, thickness)
     return c
 
 
@@ -52,8 +52,10 @@ def pres():
     sheet = tile_sheets.tile_sheet(1)
     brick = sheet.copy_region(*layout.tile_origin(10), 16, 16)
     ladder = sheet.copy_region(*layout.tile_origin(2), 16, 16)
-    for x in range(12, 788, 32):
-        _scaled(c, brick, x, 556)
+    # The floor keeps one pixel inside the inner frame at both ends; the last brick is cut to fit.
+    left, right = 12, 788
+    for x in range(left, right, 32):
+        c.blit(brick, x, 556, w=min(16, (right - x) // 2), scale=2)
     for y in range(428, 556, 32):
         _scaled(c, ladder, 700, y)
     for x in range(12, 300, 32):
@@ -102,9 +104,11 @@ def help_screen():
         for k, picture in enumerate(icons[icon]):
             _scaled(c, picture, 60 + 34 * k, y)
         draw_text(c, 140, y + 7, text, RAMP, scale=2, outline=DARK)
-    draw_text_centered(c, 400, 500, "ARROWS walk and climb, P pauses, ESC leaves", SOFT, scale=2, outline=DARK)
+    draw_text_centered(c, 400, 484, "ARROWS walk and climb, P pauses, ESC leaves", SOFT, scale=2, outline=DARK)
+    draw_text_centered(c, 400, 510, "Player 2 steers a monster: C left, B right, F up, V down", SOFT, scale=2,
+                       outline=DARK)
     # Space is no bomb key in the main edition's two-player game: the first player bombs with Ctrl.
-    draw_text_centered(c, 400, 532, "Two players: C F V B steer a monster, CTRL bombs", SOFT, scale=2, outline=DARK)
+    draw_text_centered(c, 400, 536, "and player 1 bombs with CTRL", SOFT, scale=2, outline=DARK)
     draw_text_centered(c, 400, 566, "Press ENTER to go back", GOLD_RAMP, scale=2, outline=DARK)
     return c
 
