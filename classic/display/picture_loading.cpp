@@ -28,6 +28,12 @@ bool FullPictureName(const char* name, char (&full)[ProgramPathSize]) {
 
 void SetExtension(char* name, const char* extension) { std::memcpy(name + std::strlen(name) - 3, extension, 3); }
 
+// The caller's own name says which file is being tried. Only DataPath's buffer is written: the game's
+// other names may be read-only text.
+void MarkCallersName(char* callersName, const char* extension) {
+  if (callersName != nullptr && std::strlen(callersName) > 3) SetExtension(callersName, extension);
+}
+
 IDirectDrawSurface* LoadBmpPicture(IDirectDraw* directDraw, const char* name, int width, int height) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, width, height, LR_CREATEDIBSECTION));
@@ -55,16 +61,14 @@ IDirectDrawSurface* LoadBmpPicture(IDirectDraw* directDraw, const char* name, in
 
 PictureHandle LoadPicture(void* device, const char* name, int width, int height) {
   if (name == nullptr) return nullptr;
-  // The caller's own name names the PNG that is tried first, and keeps saying so after a BMP load.
-  // Only DataPath's buffer is written: the game's other names may be read-only text. The copy holds
-  // the full name, which the BMP try ends in "bmp".
-  if (char* callersName = DataPathBuffer(name); callersName != nullptr && std::strlen(callersName) > 3)
-    SetExtension(callersName, "png");
-  char full[ProgramPathSize];
+  char* callersName = DataPathBuffer(name);
+  MarkCallersName(callersName, "png");
+  char full[ProgramPathSize];  // the name that is opened, also for read-only names
   if (!FullPictureName(name, full)) return nullptr;
   IDirectDraw* directDraw = device != nullptr ? static_cast<IDirectDraw*>(device) : DirectDrawObject;
   SetExtension(full, "png");
   if (IDirectDrawSurface* png = LoadPngPicture(full)) return AsPicture(png);
+  MarkCallersName(callersName, "bmp");
   SetExtension(full, "bmp");
   return AsPicture(LoadBmpPicture(directDraw, full, width, height));
 }

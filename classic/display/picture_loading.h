@@ -6,7 +6,7 @@
 
 // LoadPicture (platform_ops.h) takes the DirectDraw object as its device (none: DirectDrawObject).
 // A relative name is a picture of the "gfx\" folder. A name that DataPath returned ends in "png"
-// afterwards, whichever file was loaded. PNG pictures keep their own size; BMP pictures are
+// after a PNG load and in "bmp" after a BMP try; other names are only read. PNG pictures keep their own size; BMP pictures are
 // stretched to a non-zero width and height. No colour key is set.
 
 // The PNG when the character before the last is 'n' or 'N' and the loader reads it; else none.

@@ -36,7 +36,10 @@ void DrawStageTile(PictureHandle tileSheet, PictureHandle target, int cell) {
 
 void LoadAndDrawLevel(int stage, PictureHandle tileSheet, PictureHandle target) {
   if (target == nullptr || tileSheet == nullptr || stage < 1) return;
+  const int episode = Episode;
   if (!ReadStageFile(stage)) return;
+  // A missing stage moved the game on to the next episode and replaced the sheet it was given.
+  if (Episode != episode) tileSheet = TileSheetSurface;
   IDirectDrawSurface* surface = NewStageSurface();
   uint16_t enemyCounter = 0;
   for (int x = 0; x < GridColumns * CellSize; x += CellSize) {

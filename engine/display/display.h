@@ -51,8 +51,10 @@ typedef bool (*MessageFilter)(HWND window, UINT message, WPARAM wParam, LPARAM l
 typedef bool (*EventHandler)(EngineEventRecord* record);
 typedef bool (*DisplayModeCallback)(DisplayModeInfo* mode);
 
-// The display back ends CreateDisplay chooses between.
-enum DisplayBackEnd : int32_t { Direct3DBackEnd = 0, OpenGLBackEnd = 1 };
+// The integer that chooses CreateDisplay's back end: 0 is Direct3D, any other value OpenGL.
+typedef int32_t DisplayBackEnd;
+inline constexpr DisplayBackEnd Direct3DBackEnd = 0;
+inline constexpr DisplayBackEnd OpenGLBackEnd = 1;
 
 class KDisplay : public KObject {
  public:

@@ -4,6 +4,7 @@
 
 #include "core/game_globals.h"
 #include "drawing/score_popup.h"
+#include "files/held_conversion.h"
 #include "objects/object_list.h"
 #include "objects/object_motion.h"
 #include "player/player_steps.h"
@@ -28,7 +29,7 @@ void OpenDoor() {
 
 void TakeGold(GameObject* gold) {
   Play(SfxGold);
-  Score += GoldPoints;
+  Score = AddWithin32(Score, GoldPoints);
   if (--GoldCount <= 0) OpenDoor();
   ShowScorePopup(GoldPoints, gold->x, gold->y);
 }
@@ -57,7 +58,7 @@ bool PickUp(GameObject* player, GameObject* object) {
     case ObjBonus500: {
       const int32_t points = BonusPoints[object->type - ObjBonus100];
       Play(SfxBonusPoints);
-      Score += points;
+      Score = AddWithin32(Score, points);
       ShowScorePopup(points, object->x, object->y);
       break;
     }

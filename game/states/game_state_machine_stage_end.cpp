@@ -3,6 +3,7 @@
 #include "core/game_globals.h"
 #include "drawing/hud.h"
 #include "drawing/sprite_regions.h"
+#include "files/held_conversion.h"
 #include "objects/game_objects.h"
 #include "sound/sound_table.h"
 #include "stage/tile_map.h"
@@ -58,9 +59,11 @@ void RunStageCleared(uint32_t flags) {
   RunStageEndTimer();
   if (StageTime > 0.0f) {
     PlayEffect(SfxGold, EffectsVolume);
+    const float before = StageTime;
     StageTime -= CountDownSeconds;
-    if (StageTime < 0.0f) StageTime = 0.0f;
-    Score += CountDownPoints;
+    // A time so large that a step no longer lowers it would count for ever: it ends here instead.
+    if (StageTime < 0.0f || StageTime == before) StageTime = 0.0f;
+    Score = AddWithin32(Score, CountDownPoints);
   } else {
     GameState = StateStageOutro;
   }

@@ -1,4 +1,6 @@
 // The image kit's public class: picks the codec by format id and reads and writes the pixel store.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +10,23 @@
 #include "ximage.h"
 
 using imagekit::ImageData;
+
+namespace {
+
+// A write that fails part way (a full disk) takes the broken file away again. Only a plain file is
+// removed: a device such as /dev/full is no picture of ours.
+bool WriteWholeFile(const char* fileName, const std::vector<uint8_t>& bytes) {
+  FILE* file = CrtFopen(fileName, "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  struct stat status;
+  const bool plainFile = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+  if (std::fclose(file) == 0 && written) return true;
+  if (plainFile) CrtRemove(fileName);
+  return false;
+}
+
+}  // namespace
 
 CxImage::CxImage(DWORD) : image_(std::make_unique<ImageData>()) {}
 
@@ -101,11 +120,7 @@ bool CxImage::Save(const char* fileName, DWORD imageType) {
     default:
       break;
   }
-  if (!ok) return false;
-  FILE* file = CrtFopen(fileName, "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size();
-  return std::fclose(file) == 0 && written;
+  return ok && WriteWholeFile(fileName, encoded);
 }
 
 long CxImage::Draw(HDC dc, long x, long y, long cx, long cy, RECT*, bool) {

@@ -1,10 +1,15 @@
 // Building images from 32-bit pixels and saving them: each saved file decodes back to the pixels
-// (JPEG within its loss), with alpha where the format keeps it.
+// (JPEG within its loss), with alpha where the format keeps it, and a failed write leaves no file.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -112,6 +117,61 @@ TEST_F(ImageKitSave, NothingIsWrittenForAnEmptyImageOrAnUnknownFormat) {
   EXPECT_FALSE(image.Save(WindowsPath("missing\\folder.tga").c_str(), CXIMAGE_FORMAT_TGA));
   EXPECT_TRUE(Read("e.tga").empty());
   EXPECT_TRUE(Read("g.gif").empty());
+}
+
+// Writes fail past a few bytes, as on a full disk, while the object lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_;
+  sighandler_t oldSignal_;
+};
+
+TEST_F(ImageKitSave, AFailedWriteRemovesWhatItWrote) {
+  std::vector<uint8_t> pixels = Gradient(64, 64);
+  CxImage image;
+  ASSERT_TRUE(image.CreateFromArray(pixels.data(), 64, 64, 32, 64 * 4, false));
+  struct Case {
+    const char* name;
+    DWORD format;
+    bool existed;  // an older file of that name goes too
+  };
+  for (const Case& c : {Case{"new.tga", CXIMAGE_FORMAT_TGA, false}, Case{"old.png", CXIMAGE_FORMAT_PNG, true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder_ + "/" + c.name;
+    if (c.existed) std::ofstream(path) << "an older picture";
+    bool saved;
+    {
+      FileSizeLimit limit(100);
+      saved = image.Save(WindowsPath(c.name).c_str(), c.format);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+TEST_F(ImageKitSave, AFailedWriteToADeviceLeavesTheDevice) {
+  const std::string device = folder_ + "/full";
+  if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0) GTEST_SKIP() << "making a device needs root";
+  std::vector<uint8_t> pixels = Gradient(2, 2);
+  CxImage image;
+  ASSERT_TRUE(image.CreateFromArray(pixels.data(), 2, 2, 32, 8, false));
+  EXPECT_FALSE(image.Save(WindowsPath("full").c_str(), CXIMAGE_FORMAT_TGA));
+  struct stat status;
+  ASSERT_EQ(stat(device.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
 
 }  // namespace

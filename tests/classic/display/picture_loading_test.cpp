@@ -1,5 +1,5 @@
-// Picture names: every load first writes "png" over the last three characters of the caller's name,
-// and a BMP load leaves it so; a name the caller cannot have written to is only read.
+// Picture names: the caller's DataPath name ends in the extension of the file that was loaded, "png"
+// or "bmp"; a name the caller cannot have written to is only read.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,8 +17,8 @@ using PictureLoadingTest = ClassicDisplayTest;
 
 std::string Extension(const char* name) { return std::string(name + std::strlen(name) - 3); }
 
-// A program folder whose only picture is a BMP file.
-class BmpOnlyFolderTest : public PictureLoadingTest {
+// A program folder with one file per picture: pres as a BMP only, sprites as a PNG only.
+class OneFilePerPictureTest : public PictureLoadingTest {
  protected:
   void SetUp() override {
     PictureLoadingTest::SetUp();
@@ -26,7 +26,8 @@ class BmpOnlyFolderTest : public PictureLoadingTest {
     char pattern[] = "/tmp/classic_pictures_XXXXXX";
     folder_ = mkdtemp(pattern);
     std::filesystem::create_directory(folder_ + "/gfx");
-    std::filesystem::copy_file(gameFolder_ + "gfx/pres.bmp", folder_ + "/gfx/pres.bmp");
+    for (const char* name : {"gfx/pres.bmp", "gfx/sprites.png"})
+      std::filesystem::copy_file(gameFolder_ + name, folder_ + "/" + name);
     std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", folder_.c_str());
   }
   void TearDown() override {
@@ -37,12 +38,19 @@ class BmpOnlyFolderTest : public PictureLoadingTest {
   std::string gameFolder_, folder_;
 };
 
-TEST_F(BmpOnlyFolderTest, AfterABmpLoadTheCallersDataPathNameEndsInPng) {
-  const char* name = DataPath("gfx\\pres.bmp");
-  PictureHandle picture = LoadPicture(nullptr, name, 0, 0);
-  EXPECT_NE(picture, nullptr);
-  EXPECT_EQ(Extension(name), "png");
-  DeletePicture(picture);
+TEST_F(OneFilePerPictureTest, TheCallersDataPathNameEndsInTheExtensionOfTheLoadedFile) {
+  struct Case {
+    const char* name;
+    const char* loaded;
+  };
+  for (const Case& c : {Case{"gfx\\pres.png", "bmp"}, Case{"gfx\\sprites.bmp", "png"}}) {
+    SCOPED_TRACE(c.name);
+    const char* name = DataPath(c.name);
+    PictureHandle picture = LoadPicture(nullptr, name, 0, 0);
+    EXPECT_NE(picture, nullptr);
+    EXPECT_EQ(Extension(name), c.loaded);
+    DeletePicture(picture);
+  }
 }
 
 TEST_F(PictureLoadingTest, ANameInReadOnlyTextIsLoadedWithoutBeingWritten) {

@@ -63,6 +63,23 @@ TEST_F(StagePrerenderTest, TilesComeFromTheTileSheetItIsGiven) {
   DeletePicture(otherSheet);
 }
 
+TEST_F(StagePrerenderTest, AMissingStageIsDrawnFromTheNextEpisodesSheet) {
+  // Our own reference keeps the first episode's sheet alive, so drawing from it would show its tiles.
+  PictureHandle firstSheet = TileSheetSurface;
+  AsSurface(firstSheet)->AddRef();
+  const uint32_t firstTile = TilePixel(6);
+  FreeAllObjects();
+  Stage = 21;
+  LoadAndDrawLevel(Stage, TileSheetSurface, BackgroundSurface);
+  ASSERT_EQ(Episode, 2);
+  ASSERT_EQ(Stage, 1);
+  const int solid = FirstCellWithCode(6);
+  ASSERT_GE(solid, 0);
+  ASSERT_NE(TilePixel(6), firstTile) << "the check needs two sheets that differ in that tile";
+  EXPECT_EQ(StagePixel(solid), TilePixel(6));
+  DeletePicture(firstSheet);
+}
+
 TEST_F(StagePrerenderTest, HolePatchesAndTheReRenderFollowTheGrid) {
   const int solid = FirstCellWithCode(6);
   ASSERT_GE(solid, 0);

@@ -1,5 +1,7 @@
 // The player's rules: the pick-up table, contacts in one frame, the door and skip keys, moves on
 // floors, ladders and ropes, the stage clock, the pause key, the popup and the death.
+#include <limits>
+
 #include "core/game_globals.h"
 #include "core/input_flags.h"
 #include "drawing/score_popup.h"
@@ -98,6 +100,16 @@ TEST_F(PlayerRulesTest, TwoPickUpsInOneFrameBothCountAndThePopupShowsTheLastHand
   EXPECT_TRUE(DoorOpen);
   EXPECT_EQ(TimesPlayed(SfxOpenDoor), 1);
   EXPECT_EQ(harness->ObjectsOf("Gold").size() + harness->ObjectsOf("Bonus200").size(), 0u);
+}
+
+TEST_F(PlayerRulesTest, PickUpsHoldTheScoreAtItsMaximum) {
+  // Reached by the time bonus of a huge stage time; the next stage's pick-ups must not wrap it.
+  Score = std::numeric_limits<int32_t>::max();
+  GoldCount = 2;
+  AtPlayer(ObjGold, 3);
+  AtPlayer(ObjBonus500, -3);
+  UpdatePlayer(0);
+  EXPECT_EQ(Score, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlayerRulesTest, GoldIsLeftAloneOnceTheDoorIsOpen) {

@@ -1,5 +1,6 @@
 // The state machine: transitions as a table, the Escape rule against the lowest best score, the start
 // of a stage, the stage-end timer and count-down, the episode end and the move to the next stage.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,18 @@ TEST_F(StateMachineTest, CountDownTurnsTwoSecondsIntoTenPointsAFrame) {
   Frame();
   EXPECT_EQ(GameState, StateStageOutro);
   EXPECT_EQ(Score, afterDoor + 30);
+}
+
+TEST_F(StateMachineTest, AHugeStageTimeHoldsTheScoreAtItsMaximumAndTheCountDownEnds) {
+  PlayAt(1, 3);
+  StageTime = 3e9f;  // far past where a step of 2 s still lowers the float
+  OpenDoorUnderPlayer();
+  Frame();
+  ASSERT_EQ(GameState, StateStageCleared);
+  EXPECT_EQ(Score, std::numeric_limits<int32_t>::max());
+  RunUntil([] { return GameState != StateStageCleared; }, 0, 10);
+  EXPECT_EQ(GameState, StateStageOutro);
+  EXPECT_EQ(Score, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(StateMachineTest, TheDoorsPlayerLeavesBelowOneSecondAndTheCurtainStartsAtZero) {

@@ -1,0 +1,32 @@
+// The display factory's back-end integer: 0 makes Direct3D displays and pictures, any other value
+// OpenGL ones.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "direct3d/display_d3d.h"
+#include "direct3d/graphic_d3d.h"
+#include "display/display.h"
+#include "opengl/display_gl.h"
+#include "opengl/graphic_gl.h"
+
+namespace {
+
+TEST(DisplayFactory, AnyNonZeroBackEndIsOpenGL) {
+  struct Case {
+    int backEnd;
+    bool openGL;
+  };
+  for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{-1, true}}) {
+    SCOPED_TRACE(c.backEnd);
+    std::unique_ptr<KDisplay> display(CreateDisplay(c.backEnd, false));
+    ASSERT_NE(display, nullptr);
+    std::unique_ptr<KGraphic> graphic(CreateGraphic());
+    EXPECT_EQ(dynamic_cast<KDisplayGL*>(display.get()) != nullptr, c.openGL);
+    EXPECT_EQ(dynamic_cast<KDisplayD3D*>(display.get()) != nullptr, !c.openGL);
+    EXPECT_EQ(dynamic_cast<KGraphicGL*>(graphic.get()) != nullptr, c.openGL);
+    EXPECT_EQ(dynamic_cast<KGraphicD3D*>(graphic.get()) != nullptr, !c.openGL);
+  }
+}
+
+}  // namespace
