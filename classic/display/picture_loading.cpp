@@ -3,7 +3,6 @@
 
 #include <pngloader.h>
 #include <windows.h>
-#include <wingdi_bitmaps.h>
 
 #include <cstdio>
 #include <cstring>

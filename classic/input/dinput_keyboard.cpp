@@ -1,6 +1,8 @@
 // DirectInput keyboard reads and their mapping onto the input word.
 #include "input/dinput_keyboard.h"
 
+// The keyboard and mouse are read through the DirectInput 5 interfaces.
+#define DIRECTINPUT_VERSION 0x0500
 #include <dinput.h>
 
 #include "core/input_flags.h"

@@ -1,8 +1,8 @@
 // LauncherDialogProc and its captions. Spanish can be chosen only through the settings file.
 #include "launcher/launcher_dialog.h"
 
+#include <windows.h>
 #include <shellapi.h>
-#include <windows_dialogs.h>
 
 #include "core/game_globals.h"
 #include "core/platform_ops.h"

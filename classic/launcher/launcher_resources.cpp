@@ -2,7 +2,7 @@
 #include "launcher/launcher_resources.h"
 
 #include <windows.h>
-#include <windows_dialogs.h>
+#include <program_resources.h>
 
 #include "launcher/launcher_dialog.h"
 

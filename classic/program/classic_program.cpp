@@ -3,7 +3,7 @@
 // failed sound start-up just switches sound off.
 #include "program/classic_program.h"
 
-#include <windows_dialogs.h>
+#include <windows.h>
 
 #include "core/game_globals.h"
 #include "core/platform_ops.h"

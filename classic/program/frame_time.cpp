@@ -3,6 +3,7 @@
 #include "program/frame_time.h"
 
 #include <windows.h>
+#include <crt_win.h>
 
 #include "core/game_globals.h"
 

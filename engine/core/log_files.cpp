@@ -2,6 +2,7 @@
 #include "core/log_files.h"
 
 #include <windows.h>
+#include <crt_win.h>
 
 #include <initializer_list>
 

@@ -30,7 +30,7 @@ HRESULT CALLBACK TakeZBufferFormat(LPDDPIXELFORMAT format, LPVOID) {
 DDSURFACEDESC2 Description(DWORD flags, DWORD caps) {
   DDSURFACEDESC2 desc;
   std::memset(&desc, 0, sizeof desc);
-  desc.dwSize = 124;
+  desc.dwSize = sizeof(DDSURFACEDESC2);
   desc.dwFlags = flags;
   desc.ddsCaps.dwCaps = caps;
   return desc;
@@ -77,7 +77,7 @@ bool KDisplayD3D::CreateDisplayWindow(int16_t windowWidth, int16_t windowHeight,
                                  windowWidth, windowHeight);
   }
   if (!window) return false;
-  SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   KUserInput::Init(window);

@@ -114,7 +114,7 @@ void KDisplayD3D::SetScissor(int x1, int y1, int x2, int y2) {
 }
 
 LRESULT CALLBACK KDisplayD3D::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  KDisplayD3D* display = reinterpret_cast<KDisplayD3D*>(GetWindowLongA(window, GWL_USERDATA));
+  KDisplayD3D* display = reinterpret_cast<KDisplayD3D*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (display && !PassToProgram(display->messageFilter, display->eventHandler, window, message, wParam, lParam))
     return 0;
   switch (message) {

@@ -49,7 +49,7 @@ bool KGraphicD3D::CaptureBackBuffer(CaptureCallback callback) {
   DDSURFACEDESC2 texels, screen;
   std::memset(&texels, 0, sizeof texels);
   std::memset(&screen, 0, sizeof screen);
-  texels.dwSize = screen.dwSize = 124;
+  texels.dwSize = screen.dwSize = sizeof(DDSURFACEDESC2);
   const bool texLocked = texture->Lock(nullptr, &texels, DDLOCK_WAIT, nullptr) == DD_OK;
   const bool screenLocked = texLocked && backBuffer->Lock(nullptr, &screen, DDLOCK_WAIT, nullptr) == DD_OK;
   if (screenLocked) {

@@ -34,7 +34,7 @@ bool Usable(const CxImage* image) { return image && image->GetWidth() > 0 && ima
 DDSURFACEDESC2 EmptyDescription() {
   DDSURFACEDESC2 desc;
   std::memset(&desc, 0, sizeof desc);
-  desc.dwSize = 124;
+  desc.dwSize = sizeof(DDSURFACEDESC2);
   return desc;
 }
 

@@ -39,7 +39,7 @@ HWND CreateCentredWindow(const char* className, const char* title, DWORD style, 
 void MoveToWindowedStyle(HWND window, int clientWidth, int clientHeight) {
   RECT rect = {0, 0, clientWidth, clientHeight};
   AdjustWindowRect(&rect, DisplayWindowedStyle, FALSE);
-  SetWindowLongA(window, GWL_STYLE, LONG_PTR(DisplayWindowedStyle));
+  SetWindowLongA(window, GWL_STYLE, LONG(DisplayWindowedStyle));
   const int windowWidth = rect.right - rect.left, windowHeight = rect.bottom - rect.top;
   const POINT origin = CentredOrigin(windowWidth, windowHeight);
   MoveWindow(window, origin.x, origin.y, windowWidth, windowHeight, TRUE);
@@ -47,7 +47,7 @@ void MoveToWindowedStyle(HWND window, int clientWidth, int clientHeight) {
 }
 
 void MoveToFullScreenStyle(HWND window, int width, int height) {
-  SetWindowLongA(window, GWL_STYLE, LONG_PTR(DisplayFullScreenStyle));
+  SetWindowLongA(window, GWL_STYLE, LONG(DisplayFullScreenStyle));
   MoveWindow(window, 0, 0, width, height, TRUE);
   UpdateWindow(window);
 }

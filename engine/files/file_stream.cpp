@@ -2,6 +2,7 @@
 #include "files/file_stream.h"
 
 #include <windows.h>
+#include <crt_win.h>
 
 #include <cstring>
 

@@ -75,7 +75,7 @@ bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t open
   }
   if (!window) return false;
 
-  SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetCaption(title);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
@@ -88,8 +88,10 @@ bool KDisplayGL::OpenDisplay(int16_t openWidth, int16_t openHeight, int16_t open
                       std::strstr(extensions, "GL_NV_texture_rectangle") != nullptr;
   }
   QueryRectTextures();
+  // PROC names no parameters and the extension takes one: the cast goes through the generic type.
   if (hasSwapControl)
-    SwapIntervalEXT = reinterpret_cast<PFNWGLSWAPINTERVALEXTPROC>(wglGetProcAddress("wglSwapIntervalEXT"));
+    SwapIntervalEXT = reinterpret_cast<PFNWGLSWAPINTERVALEXTPROC>(
+        reinterpret_cast<void (*)()>(wglGetProcAddress("wglSwapIntervalEXT")));
   KGraphicGL::SetScreenSize(width, height, depth);
   KUserInput::Init(window);
   InitAppFolder();

@@ -3,6 +3,9 @@
 #pragma once
 #include <windows.h>
 
+#include <GL/gl.h>
+#include <GL/wglext.h>
+
 #include "display/display.h"
 #include "display/display_modes.h"
 

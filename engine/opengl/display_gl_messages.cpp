@@ -12,7 +12,7 @@ int screenshotCounter = 0;
 }  // namespace
 
 LRESULT CALLBACK KDisplayGL::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  KDisplayGL* display = reinterpret_cast<KDisplayGL*>(GetWindowLongA(window, GWL_USERDATA));
+  KDisplayGL* display = reinterpret_cast<KDisplayGL*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (display && !PassToProgram(display->messageFilter, display->eventHandler, window, message, wParam, lParam))
     return 0;
   switch (message) {

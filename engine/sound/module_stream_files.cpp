@@ -3,6 +3,7 @@
 #include "sound/module_stream_files.h"
 
 #include <windows.h>
+#include <crt_win.h>
 
 #include <dumb.h>
 

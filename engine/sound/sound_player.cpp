@@ -97,7 +97,7 @@ IDirectSoundBuffer* KSoundPlayer::CreateBuffer(int index, DWORD bytes, bool with
     voices[index] = nullptr;
   }
   DSBUFFERDESC desc = DSBUFFERDESC();
-  desc.dwSize = 20;
+  desc.dwSize = sizeof(DSBUFFERDESC1);  // the five fields the player fills
   desc.dwFlags = DSBCAPS_LOCSOFTWARE | DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME |
                  DSBCAPS_GLOBALFOCUS | (withNotify ? DSBCAPS_CTRLPOSITIONNOTIFY : 0);
   desc.dwBufferBytes = bytes;

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <mutex>
 
+// winbase.h makes FreeModule a macro for FreeLibrary; the player keeps its own member of that name.
+#undef FreeModule
+
 struct DUH;
 struct DUH_SIGRENDERER;
 

@@ -1,6 +1,7 @@
 // KSoundPlayer's samples: WAV files read whole and scanned, Ogg Vorbis decoded whole with vorbisfile,
 // copied into every voice at load; playing rewinds the next voice and starts it.
 #include <vorbis/vorbisfile.h>
+#include <crt_win.h>
 
 #include <cstdio>
 #include <cstdlib>

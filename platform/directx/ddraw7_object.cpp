@@ -71,8 +71,8 @@ HRESULT DirectDraw7::QueryInterface(REFIID iid, LPVOID* object) {
 
 void DirectDraw7::Unhook() {
   if (!hookedWindow) return;
-  if (IsWindow(hookedWindow) && GetWindowLongA(hookedWindow, GWL_WNDPROC) == LONG_PTR(&ExclusiveWindowProc))
-    SetWindowLongA(hookedWindow, GWL_WNDPROC, LONG_PTR(previousProc));
+  if (IsWindow(hookedWindow) && GetWindowLongPtrA(hookedWindow, GWLP_WNDPROC) == LONG_PTR(&ExclusiveWindowProc))
+    SetWindowLongPtrA(hookedWindow, GWLP_WNDPROC, LONG_PTR(previousProc));
   HookedWindows().erase(hookedWindow);
   PreviousProcs().erase(hookedWindow);
   hookedWindow = nullptr;
@@ -88,10 +88,10 @@ HRESULT DirectDraw7::SetCooperativeLevel(HWND window, DWORD flags) {
   family->modeLost = false;
   if (exclusive && !hookedWindow) {
     hookedWindow = window;
-    previousProc = reinterpret_cast<WNDPROC>(GetWindowLongA(window, GWL_WNDPROC));
+    previousProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
     HookedWindows()[window] = this;
     PreviousProcs()[window] = previousProc;
-    SetWindowLongA(window, GWL_WNDPROC, LONG_PTR(&ExclusiveWindowProc));
+    SetWindowLongPtrA(window, GWLP_WNDPROC, LONG_PTR(&ExclusiveWindowProc));
   }
   return DD_OK;
 }

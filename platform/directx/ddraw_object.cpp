@@ -56,8 +56,8 @@ LRESULT CALLBACK ExclusiveWindowProc(HWND window, UINT message, WPARAM wParam, L
 
 void LeaveExclusive(DdrawSession& session) {
   if (session.programProc && IsWindow(session.window) &&
-      reinterpret_cast<WNDPROC>(GetWindowLongA(session.window, GWL_WNDPROC)) == ExclusiveWindowProc)
-    SetWindowLongA(session.window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(session.programProc));
+      reinterpret_cast<WNDPROC>(GetWindowLongPtrA(session.window, GWLP_WNDPROC)) == ExclusiveWindowProc)
+    SetWindowLongPtrA(session.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(session.programProc));
   session.programProc = nullptr;
   session.exclusive = false;
   session.displayLost = false;
@@ -151,8 +151,8 @@ class DirectDraw final : public ComObject<DirectDraw, IDirectDraw> {
     session.window = window;
     if (exclusive) {
       session.exclusive = true;
-      session.programProc = reinterpret_cast<WNDPROC>(GetWindowLongA(window, GWL_WNDPROC));
-      SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(ExclusiveWindowProc));
+      session.programProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExclusiveWindowProc));
     }
     return DD_OK;
   }

@@ -1,5 +1,6 @@
 // DirectInput 5: the object, and keyboard and mouse devices over the layer's key-state table. Foreground
 // devices are acquired only while their window is in front and lose acquisition when it goes back.
+#define DIRECTINPUT_VERSION 0x0500
 #include <dinput.h>
 
 #include <SDL.h>

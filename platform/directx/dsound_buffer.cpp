@@ -33,7 +33,7 @@ SoundBuffer::~SoundBuffer() {
 HRESULT SoundBuffer::Create(LPCDSBUFFERDESC desc, LPDIRECTSOUNDBUFFER* result) {
   if (!result) return DSERR_INVALIDPARAM;
   *result = nullptr;
-  if (!desc) return DSERR_INVALIDPARAM;
+  if (!desc || desc->dwSize != sizeof(DSBUFFERDESC1)) return DSERR_INVALIDPARAM;
   bool primary = (desc->dwFlags & DSBCAPS_PRIMARYBUFFER) != 0;
   if (primary) {
     // The primary buffer takes no size and no format at creation.

@@ -1,12 +1,12 @@
 // The image kit's public class: picks the codec by format id and reads and writes the pixel store.
 #include <sys/stat.h>
+#include <windows.h>
+#include <crt_win.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "crt_win.h"
 #include "imagekit/image_data.h"
-#include "wingdi.h"
 #include "ximage.h"
 
 using imagekit::ImageData;

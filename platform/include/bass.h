@@ -1,7 +1,7 @@
 // The classic edition's sound library: WAV samples with a voice limit, looping samples, per-play volume,
 // and module music from an order position. It mixes into the layer's one audio device.
 #pragma once
-#include "win_types.h"
+#include <windows.h>
 
 typedef DWORD HSAMPLE;
 typedef DWORD HCHANNEL;

@@ -3,7 +3,8 @@
 #pragma once
 #include "unknwn.h"
 
-#define DIRECTINPUT_VERSION 0x0500
+// As on Windows, a caller defines DIRECTINPUT_VERSION before the include; DirectInputCreateA belongs
+// to the versions before 8 only.
 
 #define DI_OK S_OK
 #define DI_NOEFFECT S_FALSE
@@ -71,8 +72,10 @@ struct IDirectInput : IUnknown {
 typedef IDirectInput* LPDIRECTINPUT;
 typedef IDirectInput* LPDIRECTINPUTA;
 
+#if defined(DIRECTINPUT_VERSION) && DIRECTINPUT_VERSION < 0x0800
 HRESULT WINAPI DirectInputCreateA(HINSTANCE instance, DWORD version, LPDIRECTINPUT* directInput, LPUNKNOWN outer);
 #define DirectInputCreate DirectInputCreateA
+#endif
 
 // Key codes: the PC set-1 scan code of the key's position, plus 0x80 for the extended keys.
 #define DIK_ESCAPE 0x01

@@ -108,14 +108,15 @@ typedef struct _DSCAPS {
   DWORD dwReserved2;
 } DSCAPS, *LPDSCAPS;
 
-// Callers write the old 32-bit size (20) into dwSize; any size is accepted.
+// The DirectSound 5 description, all that our buffers read; Windows names it DSBUFFERDESC1 beside a
+// longer DSBUFFERDESC. dwSize must be the structure's size: 20 on 32-bit Windows, 24 on 64-bit.
 typedef struct _DSBUFFERDESC {
   DWORD dwSize;
   DWORD dwFlags;
   DWORD dwBufferBytes;
   DWORD dwReserved;
   LPWAVEFORMATEX lpwfxFormat;
-} DSBUFFERDESC, *LPDSBUFFERDESC;
+} DSBUFFERDESC, *LPDSBUFFERDESC, DSBUFFERDESC1;
 typedef const DSBUFFERDESC* LPCDSBUFFERDESC;
 
 typedef struct _DSBPOSITIONNOTIFY {

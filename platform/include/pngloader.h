@@ -1,6 +1,6 @@
 // The classic picture loader: one current PNG image, loaded from a file, drawn into a device context.
 #pragma once
-#include "win_types.h"
+#include <windows.h>
 
 // Non-zero when the file was read as a PNG; it then replaces the current image. Zero keeps the old one.
 BOOL DLL_LoadPNG(const char* path);

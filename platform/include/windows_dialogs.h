@@ -1,5 +1,5 @@
-// Modal dialogs from templates, their buttons, and the program's resources compiled in as data tables
-// (dialog templates, bitmaps, icons) that the resource calls look up.
+// Modal dialogs from templates and their buttons; the templates and the program's other resources are
+// the data tables of program_resources.h.
 #pragma once
 #include "win_types.h"
 #include "wingdi_bitmaps.h"
@@ -39,40 +39,6 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND dialog, UINT message, WPARAM wParam, LPA
 #define RT_DIALOG MAKEINTRESOURCEA(5)
 #define RT_GROUP_ICON MAKEINTRESOURCEA(14)
 
-// One control of a dialog template; positions and sizes in dialog units.
-typedef struct tagDialogItemTemplate {
-  LPCSTR className;  // "BUTTON" or "STATIC"
-  DWORD style;       // WS_* | BS_* or SS_*
-  int id;            // -1: none
-  short x, y, cx, cy;
-  LPCSTR text;       // caption; for SS_BITMAP the bitmap resource as MAKEINTRESOURCE(id)
-} DialogItemTemplate;
-
-// A dialog template. Dialog units become pixels with the base units of the dialog font (6, 13):
-// px = x * 6 / 4, py = y * 13 / 8.
-typedef struct tagDialogTemplate {
-  DWORD style;
-  short x, y, cx, cy;  // client area
-  LPCSTR caption;
-  LPCSTR fontName;
-  WORD fontSize;
-  const DialogItemTemplate* items;
-  int itemCount;
-} DialogTemplate;
-
-// One resource of the program: type RT_DIALOG with data -> DialogTemplate; RT_BITMAP with the bytes
-// of a BMP file; RT_GROUP_ICON with the bytes of a BMP file of the largest icon image.
-typedef struct tagProgramResource {
-  LPCSTR type;
-  int id;
-  const void* data;
-  size_t size;
-} ProgramResource;
-
-// Called by the program before it asks for any resource; the table must outlive its use. An entry of a
-// type and id already registered replaces the earlier one.
-void RegisterProgramResources(const ProgramResource* resources, int count);
-
 // Runs the dialog until EndDialog and returns the value given to it, or -1 when it cannot be shown.
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
 #define DialogBoxA(instance, templateName, owner, proc) DialogBoxParamA(instance, templateName, owner, proc, 0)
@@ -82,3 +48,5 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
+
+#include "program_resources.h"

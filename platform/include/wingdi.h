@@ -32,6 +32,13 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
   DWORD dwDamageMask;
 } PIXELFORMATDESCRIPTOR, *LPPIXELFORMATDESCRIPTOR;
 
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
 #define PFD_DOUBLEBUFFER 0x00000001
 #define PFD_STEREO 0x00000002
 #define PFD_DRAW_TO_WINDOW 0x00000004
@@ -65,12 +72,10 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor)
 int GetPixelFormat(HDC dc);
 BOOL SwapBuffers(HDC dc);
 
-typedef void (*PROC)(void);
+typedef INT_PTR(WINAPI* PROC)(void);
 HGLRC wglCreateContext(HDC dc);
 BOOL wglMakeCurrent(HDC dc, HGLRC context);
 BOOL wglDeleteContext(HGLRC context);
 HGLRC wglGetCurrentContext(void);
 HDC wglGetCurrentDC(void);
 PROC wglGetProcAddress(LPCSTR name);
-BOOL wglSwapIntervalEXT(int interval);
-typedef BOOL(WINAPI* PFNWGLSWAPINTERVALEXTPROC)(int interval);

@@ -1,5 +1,6 @@
 // Windows, window classes, the message queue, keyboard and mouse, display modes and message boxes.
-// Only the ANSI entry points exist; SetWindowLongA stores pointer-wide values so a pointer fits.
+// Only the ANSI entry points exist; as on 64-bit Windows, SetWindowLongA holds 32 bits and a pointer
+// goes through SetWindowLongPtrA with a GWLP_ index.
 #pragma once
 #include "win_types.h"
 
@@ -125,11 +126,10 @@ typedef DEVMODEA DEVMODE;
 #define WS_EX_APPWINDOW 0x00040000L
 #define CW_USEDEFAULT ((int)0x80000000)
 
-#define GWL_WNDPROC (-4)
-#define GWL_HINSTANCE (-6)
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
-#define GWL_USERDATA (-21)
+#define GWLP_WNDPROC (-4)
+#define GWLP_HINSTANCE (-6)
 #define GWLP_USERDATA (-21)
 
 #define SW_HIDE 0
@@ -273,10 +273,10 @@ BOOL GetWindowRect(HWND window, LPRECT rect);
 BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR text, int size);
-LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value);
-LONG_PTR GetWindowLongA(HWND window, int index);
-#define SetWindowLongPtrA SetWindowLongA
-#define GetWindowLongPtrA GetWindowLongA
+LONG SetWindowLongA(HWND window, int index, LONG value);
+LONG GetWindowLongA(HWND window, int index);
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsIconic(HWND window);
 HWND GetForegroundWindow(void);

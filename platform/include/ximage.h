@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "win_types.h"
+#include <windows.h>
 
 // Format ids of the kit (the values callers pass).
 enum ENUM_CXIMAGE_FORMATS {
@@ -19,13 +19,6 @@ enum ENUM_CXIMAGE_FORMATS {
 #define COLORTYPE_PALETTE 1
 #define COLORTYPE_COLOR 2
 #define COLORTYPE_ALPHA 4
-
-typedef struct tagRGBQUAD {
-  BYTE rgbBlue;
-  BYTE rgbGreen;
-  BYTE rgbRed;
-  BYTE rgbReserved;
-} RGBQUAD;
 
 namespace imagekit {
 struct ImageData;

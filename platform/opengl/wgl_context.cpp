@@ -181,11 +181,16 @@ BOOL wglDeleteContext(HGLRC rc) {
 HGLRC wglGetCurrentContext(void) { return current; }
 HDC wglGetCurrentDC(void) { return currentDc; }
 
-BOOL wglSwapIntervalEXT(int interval) { return SDL_GL_SetSwapInterval(interval) == 0 ? TRUE : FALSE; }
+namespace {
+
+// The swap-control extension, reached only through wglGetProcAddress as on Windows.
+BOOL WINAPI SwapIntervalEXT(int interval) { return SDL_GL_SetSwapInterval(interval) == 0 ? TRUE : FALSE; }
+
+}  // namespace
 
 PROC wglGetProcAddress(LPCSTR name) {
   if (!name) return nullptr;
-  if (std::strcmp(name, "wglSwapIntervalEXT") == 0) return reinterpret_cast<PROC>(&wglSwapIntervalEXT);
+  if (std::strcmp(name, "wglSwapIntervalEXT") == 0) return reinterpret_cast<PROC>(reinterpret_cast<void (*)()>(&SwapIntervalEXT));
   return reinterpret_cast<PROC>(SDL_GL_GetProcAddress(name));
 }
 

@@ -350,14 +350,14 @@ int GetWindowTextA(HWND window, LPSTR text, int size) {
   return n;
 }
 
-LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
   if (!platform::IsLiveWindow(window)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  LONG_PTR previous = GetWindowLongA(window, index);
+  LONG_PTR previous = GetWindowLongPtrA(window, index);
   switch (index) {
-    case GWL_USERDATA:
+    case GWLP_USERDATA:
       window->userData = value;
       break;
     case GWL_STYLE:
@@ -368,7 +368,7 @@ LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
     case GWL_EXSTYLE:
       window->exStyle = DWORD(value);
       break;
-    case GWL_WNDPROC:
+    case GWLP_WNDPROC:
       window->proc = reinterpret_cast<WNDPROC>(value);
       break;
     default:
@@ -378,23 +378,28 @@ LONG_PTR SetWindowLongA(HWND window, int index, LONG_PTR value) {
   return previous;
 }
 
-LONG_PTR GetWindowLongA(HWND window, int index) {
+LONG_PTR GetWindowLongPtrA(HWND window, int index) {
   if (!platform::IsLiveWindow(window)) return 0;
   switch (index) {
-    case GWL_USERDATA:
+    case GWLP_USERDATA:
       return window->userData;
     case GWL_STYLE:
       return LONG_PTR(window->style);
     case GWL_EXSTYLE:
       return LONG_PTR(window->exStyle);
-    case GWL_WNDPROC:
+    case GWLP_WNDPROC:
       return reinterpret_cast<LONG_PTR>(window->proc);
-    case GWL_HINSTANCE:
+    case GWLP_HINSTANCE:
       return reinterpret_cast<LONG_PTR>(window->instance);
     default:
       return 0;
   }
 }
+
+// The 32-bit forms keep only the low 32 bits, as they do on 64-bit Windows.
+LONG SetWindowLongA(HWND window, int index, LONG value) { return LONG(SetWindowLongPtrA(window, index, value)); }
+
+LONG GetWindowLongA(HWND window, int index) { return LONG(GetWindowLongPtrA(window, index)); }
 
 BOOL IsIconic(HWND window) { return platform::IsLiveWindow(window) && window->minimized ? TRUE : FALSE; }
 

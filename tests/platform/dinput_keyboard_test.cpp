@@ -1,5 +1,6 @@
 // DirectInput 5 keyboard on the layer: injected keys appear at their positional key codes, and a
 // foreground device loses acquisition with the focus, leaving the caller's buffer as it was.
+#define DIRECTINPUT_VERSION 0x0500
 #include <dinput.h>
 
 #include <string.h>

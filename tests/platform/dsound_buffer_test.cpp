@@ -36,7 +36,7 @@ class DirectSoundTest : public ::testing::Test {
     std::filesystem::remove(raw);
   }
   IDirectSoundBuffer* Make(DWORD bytes, DWORD flags = NotifyFlags, WAVEFORMATEX format = Stereo16) {
-    DSBUFFERDESC desc = {20, flags, bytes, 0, &format};
+    DSBUFFERDESC desc = {sizeof desc, flags, bytes, 0, &format};
     IDirectSoundBuffer* buffer = nullptr;
     EXPECT_EQ(ds->CreateSoundBuffer(&desc, &buffer, nullptr), DS_OK);
     if (buffer) made.push_back(buffer);
@@ -90,11 +90,17 @@ TEST_F(DirectSoundTest, RefusesWhatItCannotDo) {
       {"primary with size", DSBCAPS_PRIMARYBUFFER, 4096, nullptr, DSERR_INVALIDPARAM},
   };
   for (const Case& c : cases) {
-    DSBUFFERDESC desc = {20, c.flags, c.bytes, 0, c.format};
+    DSBUFFERDESC desc = {sizeof desc, c.flags, c.bytes, 0, c.format};
     IDirectSoundBuffer* buffer = reinterpret_cast<IDirectSoundBuffer*>(1);
     EXPECT_EQ(ds->CreateSoundBuffer(&desc, &buffer, nullptr), c.expected) << c.what;
     EXPECT_EQ(buffer, nullptr) << c.what;
   }
+  // A good description under another size, as a 32-bit caller's 20 reads on 64 bits, is refused.
+  WAVEFORMATEX good = Stereo16;
+  DSBUFFERDESC narrow = {sizeof narrow - 4, 0, 4096, 0, &good};
+  IDirectSoundBuffer* refused = nullptr;
+  EXPECT_EQ(ds->CreateSoundBuffer(&narrow, &refused, nullptr), DSERR_INVALIDPARAM);
+  EXPECT_EQ(refused, nullptr);
 
   IDirectSoundBuffer* plain = Make(4096, 0);
   void* notify = nullptr;

@@ -155,8 +155,8 @@ TEST_F(LayerTest, MinimisedWindowIsIconicAndNotForeground) {
 TEST_F(LayerTest, WindowUserDataHoldsAPointerAndCaptionChanges) {
   HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
   int object = 0;
-  SetWindowLongA(w, GWL_USERDATA, reinterpret_cast<LONG_PTR>(&object));
-  EXPECT_EQ(reinterpret_cast<int*>(GetWindowLongA(w, GWL_USERDATA)), &object);
+  SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&object));
+  EXPECT_EQ(reinterpret_cast<int*>(GetWindowLongPtrA(w, GWLP_USERDATA)), &object);
   SetWindowTextA(w, "Quarvel is Loading...");
   char title[64];
   GetWindowTextA(w, title, sizeof title);
