@@ -3,15 +3,15 @@
 // minimised and the rebuild after lost surfaces, and screen images.
 #include <cstdlib>
 
-#include "clock/engine_clock.h"
-#include "clock/frame_pacing.h"
-#include "direct3d/display_d3d.h"
-#include "direct3d/graphic_d3d.h"
-#include "direct3d/matrix.h"
-#include "display/display_window.h"
-#include "input/user_input.h"
-#include "pictures/screen_image_file.h"
-#include "pictures/screenshot_keys.h"
+#include "engine/clock/engine_clock.h"
+#include "engine/clock/frame_pacing.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/direct3d/matrix.h"
+#include "engine/display/display_window.h"
+#include "engine/input/user_input.h"
+#include "engine/pictures/screen_image_file.h"
+#include "engine/pictures/screenshot_keys.h"
 
 namespace {
 

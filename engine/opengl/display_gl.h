@@ -3,8 +3,8 @@
 #pragma once
 #include <windows.h>
 
-#include "display/display.h"
-#include "display/display_modes.h"
+#include "engine/display/display.h"
+#include "engine/display/display_modes.h"
 
 class KDisplayGL : public KDisplay {
  public:

@@ -1,11 +1,11 @@
 // The image kit's public class: picks the codec by format id and reads and writes the pixel store.
 #include <cstdio>
 #include <cstring>
+#include <crt_win.h>
+#include <wingdi.h>
+#include <ximage.h>
 
-#include "crt_win.h"
-#include "imagekit/image_data.h"
-#include "wingdi.h"
-#include "ximage.h"
+#include "platform/imagekit/image_data.h"
 
 using imagekit::ImageData;
 

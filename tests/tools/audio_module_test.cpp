@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "module_tune_round.h"
+#include "tests/tools/module_tune_round.h"
 
 namespace {
 

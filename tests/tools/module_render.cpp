@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "module_tune_round.h"
+#include "tests/tools/module_tune_round.h"
 
 namespace {
 
