@@ -1,4 +1,4 @@
-// LoadPicture, DeletePicture and their PNG and BMP paths.
+// LoadPicture, DrawPicture, DeletePicture and the PNG and BMP paths of a load.
 #include "classic/display/picture_ops.h"
 
 #include <pngloader.h>
@@ -11,12 +11,16 @@
 
 #include "classic/display/ddraw_display.h"
 #include "classic/display/surface_handles.h"
+#include "classic/display/surface_restore.h"
 #include "classic/program/data_path.h"
 #include "classic/program/game_window.h"
 #include "classic/program/internal_error.h"
 #include "game/core/platform_ops.h"
+#include "game/files/settings_file_fields.h"
 
 namespace {
+
+constexpr DrawResult WindowDrawResult = 1;
 
 // The name as the caller gave it when it is a full path, else under the program's "gfx\" folder.
 bool FullPictureName(const char* name, char (&full)[ProgramPathSize]) {
@@ -67,6 +71,28 @@ PictureHandle LoadPicture(void* device, const char* name, int width, int height)
   if (IDirectDrawSurface* png = LoadPngPicture(full)) return AsPicture(png);
   SetExtension(full, "bmp");
   return AsPicture(LoadBmpPicture(directDraw, full, width, height));
+}
+
+DrawResult DrawPicture(PictureHandle source, PictureHandle target, int sourceX, int sourceY, int destX, int destY,
+                       int width, int height, bool keyed) {
+  const bool windowed = FullScreenSetting == 0;
+  IDirectDrawSurface* from = AsSurface(source);
+  IDirectDrawSurface* to = AsSurface(target);
+  if (from == nullptr || to == nullptr) return windowed ? WindowDrawResult : DDERR_INVALIDOBJECT;
+  if (width <= 0 || height <= 0) return windowed ? WindowDrawResult : DD_OK;
+  RECT sourceRect = {sourceX, sourceY, sourceX + width, sourceY + height};
+  RECT destRect = {destX, destY, destX + width, destY + height};
+  DWORD flags = keyed ? DDBLT_KEYSRC : 0;
+  if (windowed) {
+    to->Blt(&destRect, from, &sourceRect, flags, nullptr);
+    return WindowDrawResult;
+  }
+  flags |= DDBLT_WAIT;
+  for (;;) {
+    const HRESULT result = to->Blt(&destRect, from, &sourceRect, flags, nullptr);
+    if (result == DDERR_SURFACELOST) RestoreSurfaces(GameWindow);
+    if (result != DDERR_WASSTILLDRAWING) return result;
+  }
 }
 
 void DeletePicture(PictureHandle picture) {

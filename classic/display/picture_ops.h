@@ -1,5 +1,5 @@
 // Classic pictures: each name is tried as a PNG through the picture loader, then as a BMP resource
-// and a BMP file; the picture becomes an off-screen surface of the display's format.
+// and a BMP file; the picture becomes an off-screen surface of the display's format, drawn by blits.
 #pragma once
 
 #include <ddraw.h>
@@ -8,6 +8,10 @@
 // A relative name is a picture of the "gfx\" folder. A name that DataPath returned ends in "png"
 // afterwards, whichever file was loaded. PNG pictures keep their own size; BMP pictures are
 // stretched to a non-zero width and height. No colour key is set.
+
+// DrawPicture (platform_ops.h) copies into the target surface it is given. In a window it returns 1
+// and examines nothing. In full screen it waits for the blitter and returns the blit's result code;
+// a lost surface rebuilds the pictures and returns DDERR_SURFACELOST (that draw is not repeated).
 
 // The PNG when the character before the last is 'n' or 'N' and the loader reads it; else none.
 IDirectDrawSurface* LoadPngPicture(const char* name);

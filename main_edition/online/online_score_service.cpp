@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/web/web_download.h"
+#include "game/core/main_edition_ops.h"
 #include "game/online/online_scores.h"
 #include "game/scores/score_codec.h"
 #include "game/scores/score_file.h"
