@@ -1,16 +1,16 @@
 // InitializeDdraw, the flip chain and off-screen surfaces of the classic edition.
-#include "display/ddraw_display.h"
+#include "classic/display/ddraw_display.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "core/game_globals.h"
-#include "display/surface_colors.h"
-#include "display/surface_handles.h"
-#include "files/settings_file_fields.h"
-#include "program/early_end.h"
-#include "program/internal_error.h"
+#include "classic/display/surface_colors.h"
+#include "classic/display/surface_handles.h"
+#include "classic/program/early_end.h"
+#include "classic/program/internal_error.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file_fields.h"
 
 IDirectDraw* DirectDrawObject = nullptr;
 

@@ -1,12 +1,12 @@
 // Pixel values, the colour key and fills; colours are never written as constants, since the surfaces
 // take the display's depth.
-#include "display/surface_colors.h"
+#include "classic/display/surface_colors.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "display/ddraw_display.h"
+#include "classic/display/ddraw_display.h"
 
 DWORD MatchSurfaceColor(IDirectDrawSurface* surface, COLORREF color) {
   if (surface == nullptr) return static_cast<DWORD>(-1);

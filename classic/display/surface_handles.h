@@ -3,7 +3,7 @@
 
 #include <ddraw.h>
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 inline IDirectDrawSurface* AsSurface(PictureHandle picture) {
   return reinterpret_cast<IDirectDrawSurface*>(picture);

@@ -1,21 +1,21 @@
 // RestoreSurfaces, LoadSurfaces and OnSurfacesRestored, and the reload of one picture they share with
 // the episode pictures.
-#include "display/surface_restore.h"
+#include "classic/display/surface_restore.h"
 
 #include <initializer_list>
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "display/surface_colors.h"
-#include "display/surface_handles.h"
-#include "menus/menu_screens.h"
-#include "objects/game_objects.h"
-#include "program/game_window.h"
-#include "program/internal_error.h"
-#include "sound/classic_sound.h"
-#include "sound/sound_table.h"
-#include "stage/stage_prerender.h"
-#include "stage/tile_map.h"
+#include "classic/display/surface_colors.h"
+#include "classic/display/surface_handles.h"
+#include "classic/program/game_window.h"
+#include "classic/program/internal_error.h"
+#include "classic/sound/sound_ops.h"
+#include "classic/stage/stage_prerender.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/menus/menu_screens.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/tile_map.h"
 
 namespace {
 

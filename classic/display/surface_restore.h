@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 // Restores the surfaces, reloads the episode's pictures, the title picture and the sprite sheet,
 // sets their colour keys and recomposes the current picture. False, with a box for a picture, when

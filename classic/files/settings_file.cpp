@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/game_globals.h"
-#include "files/settings_file.h"
-#include "files/settings_file_fields.h"
-#include "files/settings_file_steps.h"
-#include "files/text_scanner.h"
-#include "scores/score_table.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file.h"
+#include "game/files/settings_file_fields.h"
+#include "game/files/settings_file_steps.h"
+#include "game/files/text_scanner.h"
+#include "game/scores/score_table.h"
 
 const char* const SettingsFileName = "mosk\\quarvel.cfg";
 const char* const DefaultSettingsText =

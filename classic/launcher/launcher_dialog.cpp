@@ -1,12 +1,12 @@
 // LauncherDialogProc and its captions. Spanish can be chosen only through the settings file.
-#include "launcher/launcher_dialog.h"
+#include "classic/launcher/launcher_dialog.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "files/settings_file_fields.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/files/settings_file_fields.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The launcher dialog's template and the resource table the layer's resource calls look up.
-#include "launcher/launcher_resources.h"
+#include "classic/launcher/launcher_resources.h"
 
 #include <windows.h>
 #include <program_resources.h>
 
-#include "launcher/launcher_dialog.h"
+#include "classic/launcher/launcher_dialog.h"
 
 namespace {
 

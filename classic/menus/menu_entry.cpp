@@ -1,15 +1,15 @@
 // The entry functions of the five menu screens in the classic edition: each picture is composed once
 // into the background, which every frame copies.
-#include "menus/classic_screens.h"
+#include "classic/menus/classic_screens.h"
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "display/surface_colors.h"
-#include "display/surface_handles.h"
-#include "drawing/sprite_regions.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "objects/game_objects.h"
+#include "classic/display/surface_colors.h"
+#include "classic/display/surface_handles.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/game_objects.h"
 
 namespace {
 

@@ -1,28 +1,28 @@
 // The classic start-up in its fixed order, the message loop and the shut-down. A failed start-up
 // step shows its box and ends with the sound stopped and the settings file scrambled again; only a
 // failed sound start-up just switches sound off.
-#include "program/classic_program.h"
+#include "classic/program/classic_program.h"
 
 #include <windows.h>
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "display/ddraw_display.h"
-#include "display/frame_drawing.h"
-#include "display/surface_restore.h"
-#include "files/settings_file.h"
-#include "input/dinput_keyboard.h"
-#include "launcher/launcher_dialog.h"
-#include "menus/menu_screens.h"
-#include "program/early_end.h"
-#include "program/frame_time.h"
-#include "program/game_window.h"
-#include "program/internal_error.h"
-#include "program/program_folder.h"
-#include "sound/classic_sound.h"
-#include "sound/sound_table.h"
-#include "stage/level_file.h"
-#include "states/classic_state_machine.h"
+#include "classic/display/ddraw_display.h"
+#include "classic/display/frame_ops.h"
+#include "classic/display/surface_restore.h"
+#include "classic/input/input_mapping.h"
+#include "classic/launcher/launcher_dialog.h"
+#include "classic/program/data_path.h"
+#include "classic/program/early_end.h"
+#include "classic/program/frame_time.h"
+#include "classic/program/game_window.h"
+#include "classic/program/internal_error.h"
+#include "classic/sound/sound_ops.h"
+#include "classic/states/classic_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/files/settings_file.h"
+#include "game/menus/menu_screens.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/level_file.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Early ends: the settings file lies plain on disk while the program runs, so every way out that
 // does not save it scrambles it again, for the next start to recognise it; and the sound library's
 // music thread is stopped first, as the normal end does.
-#include "program/early_end.h"
+#include "classic/program/early_end.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 
-#include "core/platform_ops.h"
-#include "files/settings_file.h"
-#include "files/settings_scrambler.h"
-#include "sound/classic_sound.h"
+#include "classic/sound/sound_ops.h"
+#include "game/core/platform_ops.h"
+#include "game/files/settings_file.h"
+#include "game/files/settings_scrambler.h"
 
 void RestoreSettingsAtRest() { ScrambleSettingsFile(DataPath(SettingsFileName)); }
 

@@ -1,11 +1,11 @@
 // FrameTime of the classic edition. Unlike the main edition there is no case for a clock that runs
 // backwards: the busy wait simply lasts until the mean reaches 6 ms.
-#include "program/frame_time.h"
+#include "classic/program/frame_time.h"
 
 #include <windows.h>
 #include <crt_win.h>
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 int FrameWindowStart = -1;
 unsigned FrameCount = 0;

@@ -1,12 +1,12 @@
 // The game window and its procedure: closing quits the game, activation acquires the keyboard.
-#include "program/game_window.h"
+#include "classic/program/game_window.h"
 
 #include <initializer_list>
 
-#include "core/game_globals.h"
-#include "display/ddraw_display.h"
-#include "display/surface_handles.h"
-#include "input/dinput_keyboard.h"
+#include "classic/display/ddraw_display.h"
+#include "classic/display/surface_handles.h"
+#include "classic/input/input_mapping.h"
+#include "game/core/game_globals.h"
 
 HWND GameWindow = nullptr;
 

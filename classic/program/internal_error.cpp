@@ -1,8 +1,8 @@
 // ReportInternalError of the classic edition: the arrow cursor and an OK box.
-#include "program/internal_error.h"
+#include "classic/program/internal_error.h"
 
-#include "core/platform_ops.h"
-#include "program/game_window.h"
+#include "classic/program/game_window.h"
+#include "game/core/platform_ops.h"
 
 int ReportInternalError(HWND owner, const char* message) {
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));

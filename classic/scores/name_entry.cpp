@@ -1,18 +1,18 @@
 // The classic name entry: the plaque goes into the background picture, only the row cursor blinks,
 // letters come from the keyboard's typed-letter read, and Enter accepts at once. Nothing is
 // submitted: the table reaches the settings file when the program ends.
-#include "scores/name_entry.h"
+#include "game/scores/name_entry.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "core/key_edge.h"
-#include "core/platform_ops.h"
-#include "input/dinput_keyboard.h"
-#include "menus/classic_screens.h"
-#include "scores/name_entry_rules.h"
-#include "scores/name_entry_steps.h"
-#include "scores/score_table.h"
-#include "states/game_state_machine.h"
+#include "classic/input/input_mapping.h"
+#include "classic/menus/classic_screens.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/core/key_edge.h"
+#include "game/core/platform_ops.h"
+#include "game/scores/name_entry_rules.h"
+#include "game/scores/name_entry_steps.h"
+#include "game/scores/score_table.h"
+#include "game/states/game_state_machine.h"
 
 const char* const NameEntryPrompts[3] = {
     "CONGRATULATIONS    Please enter your name, then ENTER",

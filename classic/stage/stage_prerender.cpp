@@ -1,17 +1,17 @@
 // LoadAndDrawLevel and the stage picture redrawn from the grid: the classic stage is drawn once into
 // the background, which every frame copies.
-#include "stage/stage_prerender.h"
+#include "classic/stage/stage_prerender.h"
 
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "display/ddraw_display.h"
-#include "display/surface_colors.h"
-#include "display/surface_handles.h"
-#include "objects/game_objects.h"
-#include "stage/level_file.h"
-#include "stage/stage_grid.h"
-#include "stage/tile_map.h"
-#include "transitions/blocking_curtains.h"
+#include "classic/display/ddraw_display.h"
+#include "classic/display/surface_colors.h"
+#include "classic/display/surface_handles.h"
+#include "classic/transitions/blocking_curtains.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/objects/game_objects.h"
+#include "game/stage/level_file.h"
+#include "game/stage/stage_grid.h"
+#include "game/stage/tile_map.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // patches and a surface restore keep that picture in step with the grid.
 #pragma once
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 // Reads the stage (with the move to the next episode when it is missing), creates its objects and
 // spawners, leaving their codes in the grid, and draws every other cell over the episode background:

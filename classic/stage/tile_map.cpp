@@ -1,5 +1,5 @@
 // The classic per-frame tile map: the stage was drawn once into the background, which every frame
 // already copies, so there is nothing to draw.
-#include "stage/tile_map.h"
+#include "game/stage/tile_map.h"
 
 void DrawTileMap(int, PictureHandle) {}

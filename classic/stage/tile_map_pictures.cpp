@@ -1,12 +1,12 @@
 // The classic episode pictures: the tile sheet and background of the "gfx\" folder, colour-keyed.
 #include <cstdio>
 
-#include "core/game_globals.h"
-#include "display/surface_colors.h"
-#include "display/surface_handles.h"
-#include "display/surface_restore.h"
-#include "program/game_window.h"
-#include "stage/tile_map.h"
+#include "classic/display/surface_colors.h"
+#include "classic/display/surface_handles.h"
+#include "classic/display/surface_restore.h"
+#include "classic/program/game_window.h"
+#include "game/core/game_globals.h"
+#include "game/stage/tile_map.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // UpdateGame of the classic edition. The shared stage states serve unchanged: the tile map, the
 // screen pictures and the per-frame curtain they call draw nothing here, because the stage and the
 // screens are composed into the background and the curtains block.
-#include "states/classic_state_machine.h"
+#include "classic/states/classic_state_machine.h"
 
 #include <iterator>
 
-#include "core/game_globals.h"
-#include "input/dinput_keyboard.h"
-#include "sound/classic_sound.h"
-#include "states/game_state_machine.h"
-#include "states/state_dispatch.h"
+#include "classic/input/input_mapping.h"
+#include "classic/sound/sound_ops.h"
+#include "game/core/game_globals.h"
+#include "game/states/game_state_machine.h"
+#include "game/states/state_dispatch.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The classic ends of a stage, without a count-down: the timer, the player leaving, then the curtain
 // over the cleared stage and the next stage. CurtainPending is set before and again after CloseCurtain:
 // the second setting lets the stage load open the curtain over the new stage.
-#include "states/classic_state_machine.h"
+#include "classic/states/classic_state_machine.h"
 
-#include "core/game_globals.h"
-#include "drawing/sprite_regions.h"
-#include "objects/game_objects.h"
-#include "sound/classic_sound.h"
-#include "sound/sound_table.h"
-#include "states/game_state_machine.h"
-#include "transitions/blocking_curtains.h"
-#include "transitions/spiral.h"
+#include "classic/sound/sound_ops.h"
+#include "classic/transitions/blocking_curtains.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/spiral.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // CloseCurtain and OpenCurtain. Each pass copies the background into the frame before the panels are
 // drawn into the background, so the screen shows the panels one pass late.
-#include "transitions/blocking_curtains.h"
+#include "classic/transitions/blocking_curtains.h"
 
 #include <algorithm>
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "display/frame_drawing.h"
-#include "display/surface_handles.h"
-#include "objects/game_objects.h"
-#include "program/frame_time.h"
-#include "program/game_window.h"
-#include "sound/classic_sound.h"
+#include "classic/display/frame_ops.h"
+#include "classic/display/surface_handles.h"
+#include "classic/program/frame_time.h"
+#include "classic/program/game_window.h"
+#include "classic/sound/sound_ops.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/objects/game_objects.h"
 
 int CurtainPending = 0;
 

@@ -1,6 +1,6 @@
 // The per-frame curtain of curtain.h as the classic edition answers the shared states: its curtains
 // are blocking loops (blocking_curtains.h), so this one is always open and keeps no state.
-#include "transitions/curtain.h"
+#include "game/transitions/curtain.h"
 
 void UpdateCurtain() {}
 

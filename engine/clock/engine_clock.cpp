@@ -1,5 +1,5 @@
 // KClock over QueryPerformanceCounter; all millisecond arithmetic wraps modulo 2^32.
-#include "clock/engine_clock.h"
+#include "engine/clock/engine_clock.h"
 
 #include <windows.h>
 

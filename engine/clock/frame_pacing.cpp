@@ -1,7 +1,7 @@
 // The frame cap and the blocking waits of both displays' presents and message pumps.
-#include "clock/frame_pacing.h"
+#include "engine/clock/frame_pacing.h"
 
-#include "clock/engine_clock.h"
+#include "engine/clock/engine_clock.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The intrusive list behind the archive registry: appends at the end, unlinks everything when destroyed.
-#include "core/k_list.h"
+#include "engine/core/k_list.h"
 
 KList::KList() {
   next = this;

@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "core/k_object.h"
+#include "engine/core/k_object.h"
 
 // A list member: both links are null while the node is in no list; the destructor does not unlink.
 class KListNode : public KObject {

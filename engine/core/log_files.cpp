@@ -1,5 +1,5 @@
 // The log-file object and its switched-off instance.
-#include "core/log_files.h"
+#include "engine/core/log_files.h"
 
 #include <windows.h>
 #include <crt_win.h>

@@ -3,12 +3,12 @@
 // switching between full screen and window, and the small operations.
 #include <cstring>
 
-#include "clock/engine_clock.h"
-#include "clock/frame_pacing.h"
-#include "direct3d/display_d3d.h"
-#include "direct3d/graphic_d3d.h"
-#include "display/display_window.h"
-#include "input/user_input.h"
+#include "engine/clock/engine_clock.h"
+#include "engine/clock/frame_pacing.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/display/display_window.h"
+#include "engine/input/user_input.h"
 
 namespace {
 

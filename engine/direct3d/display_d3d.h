@@ -5,8 +5,8 @@
 #include <d3d.h>
 #include <windows.h>
 
-#include "display/display.h"
-#include "display/display_modes.h"
+#include "engine/display/display.h"
+#include "engine/display/display_modes.h"
 
 class KDisplayD3D : public KDisplay {
  public:

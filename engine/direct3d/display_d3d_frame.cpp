@@ -1,22 +1,15 @@
-// KDisplayD3D frames and messages: the view from the matrix helpers, the fade overlay, presenting by flip or
-// blit with the frame cap, the z-buffer scissor, the window procedure, the message pump with its wait while
-// minimised and the rebuild after lost surfaces, and screen images.
-#include <cstdlib>
-
-#include "clock/engine_clock.h"
-#include "clock/frame_pacing.h"
-#include "direct3d/display_d3d.h"
-#include "direct3d/graphic_d3d.h"
-#include "direct3d/matrix.h"
-#include "display/display_window.h"
-#include "input/user_input.h"
-#include "pictures/screen_image_file.h"
-#include "pictures/screenshot_keys.h"
+// KDisplayD3D frames: the view from the matrix helpers, the fade overlay, presenting by flip or blit with
+// the frame cap, and the z-buffer scissor.
+#include "engine/clock/engine_clock.h"
+#include "engine/clock/frame_pacing.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/direct3d/matrix.h"
+#include "engine/input/user_input.h"
 
 namespace {
 
 uint32_t lastPresentTime = 0;
-int screenshotCounter = 0;
 
 D3DMATRIX* AsD3D(KMatrix& m) { return reinterpret_cast<D3DMATRIX*>(m.m); }
 
@@ -111,72 +104,4 @@ void KDisplayD3D::SetScissor(int x1, int y1, int x2, int y2) {
   device->SetRenderState(D3DRENDERSTATE_ZENABLE, D3DZB_TRUE);
   device->SetRenderState(D3DRENDERSTATE_ZWRITEENABLE, FALSE);
   device->SetRenderState(D3DRENDERSTATE_ZFUNC, D3DCMP_LESS);
-}
-
-LRESULT CALLBACK KDisplayD3D::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  KDisplayD3D* display = reinterpret_cast<KDisplayD3D*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (display && !PassToProgram(display->messageFilter, display->eventHandler, window, message, wParam, lParam))
-    return 0;
-  switch (message) {
-    case WM_CLOSE:
-    case WM_DESTROY:
-      if (display) display->closeRequested = true;
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return FinishDisplayMessage(window, message, wParam, lParam);
-  }
-}
-
-// The screenshot keys (Left Shift with Print Screen; not F12 on this display), at most one message, the wait
-// while minimised, then the rebuild after a lost primary.
-void KDisplayD3D::PumpMessages() {
-  TakeScreenshotOnKeys(*this, screenshotCounter, false);
-  DispatchOneMessage();
-  WaitWhileMinimised(window);
-  if (primarySurface && primarySurface->IsLost() == DDERR_SURFACELOST && !closeRequested) {
-    ReleaseDevice();
-    ReleaseSurfaces();
-    // A failed rebuild leaves the display without a device: presents then return at once.
-    if (InitDirect3D()) KGraphicD3D::ReloadAll();
-  }
-}
-
-bool KDisplayD3D::SaveScreenImage(const char* path, int format, int imageWidth, int imageHeight) {
-  if (!device || !backBuffer) return false;
-  device->EndScene();
-  {
-    KGraphicD3D screen;
-    screen.CaptureBackBuffer(nullptr);
-    if (imageWidth > 0 && imageHeight > 0) {
-      screen.BlendStretched(0, 0, float(width), float(height), 0, 0, float(imageWidth), float(imageHeight), 1, 0,
-                            false, false, 0, 0);
-    } else {
-      imageWidth = width;
-      imageHeight = height;
-    }
-  }
-  uint8_t* pixels = static_cast<uint8_t*>(std::malloc(size_t(imageWidth) * size_t(imageHeight) * 4));
-  if (!pixels) {
-    device->BeginScene();
-    return false;
-  }
-  HDC dc = nullptr;
-  if (backBuffer->GetDC(&dc) == DD_OK) {
-    for (int y = 0; y < imageHeight; ++y) {
-      uint8_t* row = pixels + size_t(imageHeight - 1 - y) * size_t(imageWidth) * 4;
-      for (int x = 0; x < imageWidth; ++x) {
-        const COLORREF c = GetPixel(dc, x, y);
-        row[4 * x] = GetBValue(c);
-        row[4 * x + 1] = GetGValue(c);
-        row[4 * x + 2] = GetRValue(c);
-        row[4 * x + 3] = 255;
-      }
-    }
-    backBuffer->ReleaseDC(dc);
-  }
-  WriteScreenImage(path, format, pixels, imageWidth, imageHeight);
-  std::free(pixels);
-  device->BeginScene();
-  return true;
 }

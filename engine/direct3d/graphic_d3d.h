@@ -6,8 +6,8 @@
 
 #include <d3d.h>
 
-#include "direct3d/matrix.h"
-#include "display/graphic.h"
+#include "engine/direct3d/matrix.h"
+#include "engine/display/graphic.h"
 
 class CxImage;
 

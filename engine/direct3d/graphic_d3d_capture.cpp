@@ -2,7 +2,7 @@
 // drawn into a screen-sized ARGB texture.
 #include <cstring>
 
-#include "direct3d/graphic_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
 
 void KGraphicD3D::DrawUntextured(D3DPRIMITIVETYPE type, D3DLVERTEX* vertices, DWORD count) {
   SetBlending(true);

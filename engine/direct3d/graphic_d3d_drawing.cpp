@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "direct3d/graphic_d3d.h"
-#include "direct3d/matrix.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/direct3d/matrix.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ximage.h>
 
-#include "direct3d/graphic_d3d.h"
-#include "direct3d/picture_registry.h"
-#include "pictures/picture_decoding.h"
-#include "ximage.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/direct3d/picture_registry.h"
+#include "engine/pictures/picture_decoding.h"
 
 IDirectDrawSurface7* KGraphicD3D::CurrentTexture = nullptr;
 int KGraphicD3D::ScreenWidth = 0, KGraphicD3D::ScreenHeight = 0, KGraphicD3D::ScreenDepth = 0;

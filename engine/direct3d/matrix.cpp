@@ -1,5 +1,5 @@
 // The matrix helpers of the Direct3D back end; none allocates, each writes all 16 elements.
-#include "direct3d/matrix.h"
+#include "engine/direct3d/matrix.h"
 
 #include <cmath>
 #include <cstring>

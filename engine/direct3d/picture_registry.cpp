@@ -1,6 +1,6 @@
 // The registry of live Direct3D pictures: a growable array built before the program's entry function runs.
 // A picture destroyed after the array itself (during static destruction) leaves it alone.
-#include "direct3d/picture_registry.h"
+#include "engine/direct3d/picture_registry.h"
 
 #include <algorithm>
 #include <vector>

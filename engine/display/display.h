@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "core/k_object.h"
+#include "engine/core/k_object.h"
 
 class KGraphic;
 

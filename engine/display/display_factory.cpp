@@ -1,12 +1,12 @@
 // The factories of displays and pictures; the back end is chosen here, once, from the remembered value.
 #include <new>
 
-#include "direct3d/display_d3d.h"
-#include "direct3d/graphic_d3d.h"
-#include "display/display.h"
-#include "files/app_folder.h"
-#include "opengl/display_gl.h"
-#include "opengl/graphic_gl.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/display/display.h"
+#include "engine/files/app_folder.h"
+#include "engine/opengl/display_gl.h"
+#include "engine/opengl/graphic_gl.h"
 
 namespace {
 DisplayBackEnd lastBackEnd = Direct3DBackEnd;

@@ -1,5 +1,5 @@
 // Display-mode changes with their fall-back without a frequency, shared by the OpenGL and Direct3D displays.
-#include "display/display_modes.h"
+#include "engine/display/display_modes.h"
 
 bool DisplayModeSwitch::Change(int16_t width, int16_t height, int16_t depth, bool rereadBeforeRetry) {
   if (depth <= 0) depth = 16;

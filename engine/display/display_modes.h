@@ -4,7 +4,7 @@
 #include <stdint.h>
 #include <windows.h>
 
-#include "display/display.h"
+#include "engine/display/display.h"
 
 class DisplayModeSwitch {
  public:

@@ -1,9 +1,9 @@
 // The window side shared by the OpenGL and Direct3D displays: class, placement, style moves and the entry of
 // their window procedures.
-#include "display/display_window.h"
+#include "engine/display/display_window.h"
 
-#include "display/engine_messages.h"
-#include "input/user_input.h"
+#include "engine/display/engine_messages.h"
+#include "engine/input/user_input.h"
 
 namespace {
 constexpr int ProgramIcon = 160;

@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 
-#include "display/display.h"
+#include "engine/display/display.h"
 
 constexpr DWORD DisplayWindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD DisplayFullScreenStyle = WS_POPUP | WS_VISIBLE;

@@ -1,7 +1,7 @@
 // The shared message entry of the display window procedures.
-#include "display/engine_messages.h"
+#include "engine/display/engine_messages.h"
 
-#include "input/key_codes.h"
+#include "engine/input/key_codes.h"
 
 void FillEventRecord(const EngineMessageContext& context, UINT message, WPARAM wParam, LPARAM lParam,
                      EngineEventRecord* r) {

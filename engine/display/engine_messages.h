@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "display/display.h"
+#include "engine/display/display.h"
 
 // What the entry needs from the display and the input module (KUserInput) for one message.
 struct EngineMessageContext {

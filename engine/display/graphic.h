@@ -3,7 +3,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "core/k_object.h"
+#include "engine/core/k_object.h"
 
 // Called once per captured screen pixel; it may change the three channels (the low 8 bits are kept).
 typedef void (*CaptureCallback)(int x, int y, int* c0, int* c1, int* c2);

@@ -1,5 +1,5 @@
 // ShowMessage: caption first, then the body text, as the game and the pictures call it.
-#include "display/message_box.h"
+#include "engine/display/message_box.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 // The application folder and MakeAppPath, each result in its own 260-byte buffer as the callers expect.
-#include "files/app_folder.h"
+#include "engine/files/app_folder.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "clock/engine_clock.h"
+#include "engine/clock/engine_clock.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The archive registry, built before WinMain and destroyed at exit with the archives it holds, and the
 // mounting of archives.
-#include "files/archive_registry.h"
+#include "engine/files/archive_registry.h"
 
-#include "files/tar_archive.h"
+#include "engine/files/tar_archive.h"
 
 KArchiveList ArchiveRegistry;
 

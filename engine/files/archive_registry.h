@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "core/k_list.h"
+#include "engine/core/k_list.h"
 
 // The registry's list: it owns the archives it holds and frees them when it is destroyed.
 class KArchiveList : public KList {

@@ -1,14 +1,14 @@
 // KFileStream: opens by name through the archive registry, then from disk; entry streams read in place.
-#include "files/file_stream.h"
+#include "engine/files/file_stream.h"
 
 #include <windows.h>
 #include <crt_win.h>
 
 #include <cstring>
 
-#include "files/app_folder.h"
-#include "files/archive_registry.h"
-#include "files/tar_archive.h"
+#include "engine/files/app_folder.h"
+#include "engine/files/archive_registry.h"
+#include "engine/files/tar_archive.h"
 
 namespace {
 

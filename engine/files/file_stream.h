@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "core/k_list.h"
+#include "engine/core/k_list.h"
 
 // Result codes of the file reader.
 enum FileStreamResult : int32_t {

@@ -1,6 +1,6 @@
 // TAR lookup: 512-byte headers, names compared without case over 100 bytes, octal sizes read strictly within
 // their 12 bytes, data skipped by seeking. Offsets are checked so a damaged archive ends with a code.
-#include "files/tar_archive.h"
+#include "engine/files/tar_archive.h"
 
 #include <windows.h>
 

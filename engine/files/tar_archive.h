@@ -1,6 +1,6 @@
 // KTarArchive: a file stream over a TAR file whose FindEntry scans the headers for a regular file.
 #pragma once
-#include "files/file_stream.h"
+#include "engine/files/file_stream.h"
 
 class KTarArchive : public KFileStream {
  public:

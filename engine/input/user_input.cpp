@@ -1,6 +1,6 @@
 // KUserInput keyboard and mouse: the key-code table, key state from the asynchronous key state, the
 // cursor position in the input window's client area, the wheel delta and the system pointer count.
-#include "input/user_input.h"
+#include "engine/input/user_input.h"
 
 namespace {
 

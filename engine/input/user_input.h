@@ -4,7 +4,7 @@
 #include <stdint.h>
 #include <windows.h>
 
-#include "input/key_codes.h"
+#include "engine/input/key_codes.h"
 
 
 struct KeyCodeEntry {

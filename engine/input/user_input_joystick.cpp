@@ -1,6 +1,6 @@
 // KUserInput joysticks: capture through the multimedia joystick calls, directions from the axis
 // positions (0 to 65535) and buttons by mask.
-#include "input/user_input.h"
+#include "engine/input/user_input.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // KUserInput software pointer: the engine's 16 by 16 arrow, made into a picture of the current display
 // back end on first use and drawn blended at the mouse position.
-#include "display/display.h"
-#include "display/graphic.h"
-#include "input/user_input.h"
+#include "engine/display/display.h"
+#include "engine/display/graphic.h"
+#include "engine/input/user_input.h"
 
 namespace {
 

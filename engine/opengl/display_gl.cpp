@@ -1,17 +1,17 @@
 // KDisplayGL construction and destruction, opening the window and its WGL context, the display-mode
 // change with its fall-back, full screen against windowed, and the small operations.
-#include "opengl/display_gl.h"
+#include "engine/opengl/display_gl.h"
 
 #include <GL/gl.h>
 
 #include <cstring>
 #include <string>
 
-#include "clock/engine_clock.h"
-#include "display/display_window.h"
-#include "files/app_folder.h"
-#include "input/user_input.h"
-#include "opengl/graphic_gl.h"
+#include "engine/clock/engine_clock.h"
+#include "engine/display/display_window.h"
+#include "engine/files/app_folder.h"
+#include "engine/input/user_input.h"
+#include "engine/opengl/graphic_gl.h"
 
 PFNWGLSWAPINTERVALEXTPROC KDisplayGL::SwapIntervalEXT = nullptr;
 

@@ -6,8 +6,8 @@
 #include <GL/gl.h>
 #include <GL/wglext.h>
 
-#include "display/display.h"
-#include "display/display_modes.h"
+#include "engine/display/display.h"
+#include "engine/display/display_modes.h"
 
 class KDisplayGL : public KDisplay {
  public:

@@ -2,11 +2,11 @@
 // while the window is in the background.
 #include <GL/gl.h>
 
-#include "clock/engine_clock.h"
-#include "clock/frame_pacing.h"
-#include "input/user_input.h"
-#include "opengl/display_gl.h"
-#include "opengl/graphic_gl.h"
+#include "engine/clock/engine_clock.h"
+#include "engine/clock/frame_pacing.h"
+#include "engine/input/user_input.h"
+#include "engine/opengl/display_gl.h"
+#include "engine/opengl/graphic_gl.h"
 
 namespace {
 

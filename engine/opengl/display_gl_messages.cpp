@@ -1,8 +1,8 @@
 // KDisplayGL window procedure and message pumping: close requests, painting while in the background,
 // the display mode on activation changes, and the screenshot keys.
-#include "display/display_window.h"
-#include "opengl/display_gl.h"
-#include "pictures/screenshot_keys.h"
+#include "engine/display/display_window.h"
+#include "engine/opengl/display_gl.h"
+#include "engine/pictures/screenshot_keys.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "display/graphic.h"
+#include "engine/display/graphic.h"
 
 class CxImage;
 struct tagRGBQUAD;

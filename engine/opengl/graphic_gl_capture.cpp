@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "opengl/graphic_gl.h"
+#include "engine/opengl/graphic_gl.h"
 
 bool KGraphicGL::Capture(unsigned int buffer, CaptureCallback callback, bool keyed, int internalFormat) {
   const int w = ScreenWidth, h = ScreenHeight;

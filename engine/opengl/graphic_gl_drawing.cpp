@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "opengl/graphic_gl.h"
+#include "engine/opengl/graphic_gl.h"
 
 void KGraphicGL::BlendOn() {
   glEnable(GL_BLEND);

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ximage.h>
 
-#include "display/message_box.h"
-#include "opengl/graphic_gl.h"
-#include "pictures/picture_decoding.h"
-#include "ximage.h"
+#include "engine/display/message_box.h"
+#include "engine/opengl/graphic_gl.h"
+#include "engine/pictures/picture_decoding.h"
 
 short KGraphicGL::ScreenWidth = 0;
 short KGraphicGL::ScreenHeight = 0;

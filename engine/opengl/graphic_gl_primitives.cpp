@@ -2,7 +2,7 @@
 // picture draws: blend mode, tint, smoothing, wrapping.
 #include <GL/gl.h>
 
-#include "opengl/graphic_gl.h"
+#include "engine/opengl/graphic_gl.h"
 
 void KGraphicGL::UntexturedBegin() {
   glDisable(GL_TEXTURE_2D);

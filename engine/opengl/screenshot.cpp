@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "opengl/display_gl.h"
-#include "opengl/graphic_gl.h"
-#include "pictures/screen_image_file.h"
+#include "engine/opengl/display_gl.h"
+#include "engine/opengl/graphic_gl.h"
+#include "engine/pictures/screen_image_file.h"
 
 bool KDisplayGL::SaveScreenImage(const char* path, int format, int imageWidth, int imageHeight) {
   KGraphicGL screen;

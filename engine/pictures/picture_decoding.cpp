@@ -1,14 +1,14 @@
 // Picture decoding by extension: the last matching test of ".tga", ".jpg", ".bmp", ".png" (and ".gif"
 // for the OpenGL file reader) anywhere in the name picks the kit's format.
-#include "pictures/picture_decoding.h"
+#include "engine/pictures/picture_decoding.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <ximage.h>
 
-#include "files/file_stream.h"
-#include "ximage.h"
+#include "engine/files/file_stream.h"
 
 namespace {
 

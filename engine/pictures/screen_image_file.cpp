@@ -1,8 +1,7 @@
 // Screen images written through the image kit in the displays' format numbering.
-#include "pictures/screen_image_file.h"
+#include "engine/pictures/screen_image_file.h"
 
-#include "ximage.h"
-
+#include <ximage.h>
 void WriteScreenImage(const char* path, int format, uint8_t* pixels, int width, int height) {
   static const DWORD kitFormats[4] = {CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_JPG, CXIMAGE_FORMAT_TGA, CXIMAGE_FORMAT_PNG};
   if (format < 0 || format > 3) return;

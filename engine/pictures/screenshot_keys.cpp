@@ -1,10 +1,10 @@
 // Numbered TGA screenshots on key presses, shared by the OpenGL and Direct3D displays.
-#include "pictures/screenshot_keys.h"
+#include "engine/pictures/screenshot_keys.h"
 
 #include <cstdio>
 
-#include "files/app_folder.h"
-#include "input/user_input.h"
+#include "engine/files/app_folder.h"
+#include "engine/input/user_input.h"
 
 void TakeScreenshotOnKeys(KDisplay& display, int& counter, bool f12Too) {
   if (!KUserInput::IsKeyDown(KeyLeftShift)) return;

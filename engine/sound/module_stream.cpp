@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sound/module_stream_files.h"
-#include "sound/sound_player.h"
+#include "engine/sound/module_stream_files.h"
+#include "engine/sound/sound_player.h"
 
 namespace {
 

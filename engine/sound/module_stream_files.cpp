@@ -1,6 +1,6 @@
 // DUMB's file layer on CrtFopen (DUMB's own stdio layer would hand a Windows path to the C library),
 // and the loader chain of the module stream.
-#include "sound/module_stream_files.h"
+#include "engine/sound/module_stream_files.h"
 
 #include <windows.h>
 #include <crt_win.h>
@@ -8,8 +8,7 @@
 #include <dumb.h>
 
 #include <cstdio>
-
-#include "module_header.h"
+#include <module_header.h>
 
 namespace {
 

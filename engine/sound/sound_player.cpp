@@ -1,6 +1,6 @@
 // KSoundPlayer's life and its DirectSound side: the process-wide set-up shared by all players, the
 // volume and pan tables, voice buffers, volume and pan.
-#include "sound/sound_player.h"
+#include "engine/sound/sound_player.h"
 
 #include <dumb.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sound/module_stream_files.h"
+#include "engine/sound/module_stream_files.h"
 
 float SoundOutputRate = 44100.0f;
 int VolumeTable[101];

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "sound/sound_player.h"
-#include "sound/wav_parser.h"
+#include "engine/sound/sound_player.h"
+#include "engine/sound/wav_parser.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The byte-by-byte WAV scan: the first "data" tag ends it, and a "fmt " counts only before it.
-#include "sound/wav_parser.h"
+#include "engine/sound/wav_parser.h"
 
 #include <cstring>
 

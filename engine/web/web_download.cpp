@@ -1,6 +1,6 @@
 // KWebDownload: the whole reply is read in 256-byte steps into a buffer that starts at 16 KB and
 // doubles, so at least 257 bytes are free before every read and a NUL always fits after the data.
-#include "web/web_download.h"
+#include "engine/web/web_download.h"
 
 #include <cstdlib>
 #include <cstring>

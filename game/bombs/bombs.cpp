@@ -1,13 +1,13 @@
 // The bomb: dropped on the player's cell, it burns through its fuse frames, then explodes and opens
 // a hole in the cell below unless that cell is bomb-proof or outside the grid.
-#include "bombs/bombs.h"
+#include "game/bombs/bombs.h"
 
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "stage/stage_grid.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_grid.h"
 
 bool BombActive = false;
 

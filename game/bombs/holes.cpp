@@ -1,13 +1,13 @@
 // The hole's life: open for its time with the cell empty (solid under an object resting in it), then
 // the tile comes back and whatever stands in the cell is pushed up.
-#include "bombs/holes.h"
+#include "game/bombs/holes.h"
 
 #include <cstdlib>
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "stage/stage_grid.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_grid.h"
 
 bool HoleOpen = false;
 float HoleTimer = 0.0f;

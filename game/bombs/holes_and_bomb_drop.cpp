@@ -1,6 +1,6 @@
 // One frame of the hole, or of the bomb drop when no hole is open.
-#include "bombs/bombs.h"
-#include "bombs/holes.h"
+#include "game/bombs/bombs.h"
+#include "game/bombs/holes.h"
 
 void UpdateHoleAndBombDrop(uint32_t flags) {
   if (!HoleOpen) {

@@ -1,5 +1,5 @@
 // Definitions of the shared game globals with their load-time values.
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 int GameState = StateNone;
 float FrameTime = 1.0f;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/platform_ops.h"
-#include "files/settings_field_widths.h"
+#include "game/core/platform_ops.h"
+#include "game/files/settings_field_widths.h"
 
 // State numbers; code names them, never their values. The classic edition has one stage-end state
 // for the main edition's cleared and outro states, so every later state is one lower there.

@@ -1,5 +1,5 @@
 // The game's linear congruential generator.
-#include "core/game_random.h"
+#include "game/core/game_random.h"
 
 namespace {
 uint32_t RandomState = 1;

@@ -52,19 +52,7 @@ void StopMusic();
 void SetMusicVolume(int volume);
 
 // Further operations each edition supplies, beside the ones above; the headers named hold the rest of
-// what the game does with them.
-
-// typed_letters.h: clears TypedLetters and pushes each letter key that is down now, 'A' first; true
-// when at least one is.
-bool ScanTypedLetters();
-
-// online_scores.h, with the edition's web download: sends the row to the service (a failure is
-// ignored), then saves the local score file.
-void SubmitOnlineScore(const char* name, int32_t score);
-
-// online_scores_waiting.h: the plain screen view (origin 0, 0, no turn, zoom 1), with the frame being
-// built cleared to the background colour.
-void ClearFrameView();
+// what the game does with them. What the main edition alone supplies is in main_edition_ops.h.
 
 // sound_table.h, beside the sound operations: the volume (0..100) of every loaded effect. An edition
 // that gives the volume with each play does nothing here.

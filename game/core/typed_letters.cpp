@@ -1,5 +1,5 @@
 // The typed-letter slots that an edition's ScanTypedLetters fills.
-#include "core/typed_letters.h"
+#include "game/core/typed_letters.h"
 
 int TypedLetters[TypedLetterSlots] = {};
 

@@ -1,7 +1,7 @@
 // The letter keys found down in one frame, for the name entry: up to four, in alphabetical order.
 #pragma once
 
-#include "core/platform_ops.h"  // ScanTypedLetters, which the edition supplies
+#include "game/core/main_edition_ops.h"  // ScanTypedLetters, which the main edition supplies
 
 inline constexpr int TypedLetterSlots = 4;
 

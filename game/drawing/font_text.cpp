@@ -1,11 +1,11 @@
 // Formatting and drawing of bitmap-font text; characters outside the font's table are skipped so that
 // no offset outside it is ever read.
-#include "drawing/font_text.h"
+#include "game/drawing/font_text.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "drawing/sprite_regions.h"
+#include "game/drawing/sprite_regions.h"
 
 const int FontGlyphOffsets[FontGlyphCount + 1] = {
     0,   7,   12,  18,  24,  31,  37,  44,  50,  57,                 // 0-9

@@ -1,10 +1,10 @@
 // HUD bar and number drawing: digit glyphs stand a fixed pitch apart whatever their width.
-#include "drawing/hud.h"
+#include "game/drawing/hud.h"
 
-#include "core/game_globals.h"
-#include "drawing/score_popup.h"
-#include "drawing/sprite_regions.h"
-#include "files/held_conversion.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/score_popup.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/files/held_conversion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The rising score popup: one at a time, a new pick-up replaces it.
-#include "drawing/score_popup.h"
+#include "game/drawing/score_popup.h"
 
 #include <algorithm>
 
-#include "core/game_globals.h"
-#include "drawing/hud.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/hud.h"
 
 float PopupTimer = 0.0f;
 int32_t PopupValue = 0;

@@ -1,5 +1,5 @@
 // Drawing of SpriteSheet regions by their table entry.
-#include "drawing/sprite_regions.h"
+#include "game/drawing/sprite_regions.h"
 
 void DrawSpriteRegion(SpriteRegionId id, int x, int y, PictureHandle target) {
   const SpriteRegion& r = SpriteRegions[id];

@@ -2,7 +2,7 @@
 // so both editions and every screen agree on the same sheet layout.
 #pragma once
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 struct SpriteRegion {
   int x;

@@ -1,8 +1,8 @@
 // Tutorial lines of episode 1, stages 1 and 2, by language.
-#include "drawing/tutorial_text.h"
+#include "game/drawing/tutorial_text.h"
 
-#include "core/game_globals.h"
-#include "drawing/font_text.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/font_text.h"
 
 namespace {
 

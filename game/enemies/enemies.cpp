@@ -1,15 +1,15 @@
 // The enemies' frame: fast enemies first, then slow ones, each in list order; springs and bombs they
 // touch; the computer's moves at the speed of the difficulty.
-#include "enemies/enemies.h"
+#include "game/enemies/enemies.h"
 
 #include <initializer_list>
 #include <vector>
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "objects/object_motion.h"
-#include "player/player_steps.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/objects/object_motion.h"
+#include "game/player/player_steps.h"
+#include "game/sound/sound_table.h"
 
 namespace {
 constexpr float FastEnemySpeed = 0.12f;  // pixels per ms

@@ -1,11 +1,11 @@
 // The chase decision: an enemy keeps its way in corridors and shafts and, at junctions, takes the way
 // towards the player by the rows and columns of their cells.
-#include "enemies/enemies.h"
+#include "game/enemies/enemies.h"
 
 #include <initializer_list>
 
-#include "core/game_random.h"
-#include "stage/stage_grid.h"
+#include "game/core/game_random.h"
+#include "game/stage/stage_grid.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The enemy a second player steers with C, B, F and V: the same moves as the computer's enemies, at
 // the fast speed on every difficulty and without the step limit.
-#include "enemies/enemies.h"
+#include "game/enemies/enemies.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
 
 namespace {
 constexpr float SecondPlayerSpeed = 0.12f;  // pixels per ms

@@ -1,13 +1,13 @@
 // Reading and writing the main edition's settings layout.
-#include "files/settings_file.h"
+#include "game/files/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "core/game_globals.h"
-#include "files/settings_file_fields.h"
-#include "files/settings_file_steps.h"
-#include "files/text_scanner.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file_fields.h"
+#include "game/files/settings_file_steps.h"
+#include "game/files/text_scanner.h"
 
 const char* const SettingsFileName = "mosk/quarvel.cfg";
 const char* const DefaultSettingsText = "QV\n0\n1\n1\n1\n1\n1\n1\n1\n50\n50\n1\n-1\n-1\n@";

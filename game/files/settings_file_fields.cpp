@@ -1,5 +1,5 @@
 // Load-time values of the settings that only the settings file keeps.
-#include "files/settings_file_fields.h"
+#include "game/files/settings_file_fields.h"
 
 FlagSetting FullScreenSetting = 1;
 FlagSetting SoftwareSyncSetting = 1;

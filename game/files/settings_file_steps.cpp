@@ -1,12 +1,12 @@
 // The settings steps both layouts share: recognition, restore, defaults and the scrambled write.
-#include "files/settings_file_steps.h"
+#include "game/files/settings_file_steps.h"
 
 #include <cstring>
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "files/settings_file.h"
-#include "files/whole_file.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/files/settings_file.h"
+#include "game/files/whole_file.h"
 
 bool ReadPlainSettingsMagic(TextScanner& scanner) {
   char word[256];

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 
-#include "core/game_globals.h"
-#include "files/settings_file_fields.h"
-#include "files/settings_scrambler.h"
-#include "files/text_scanner.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file_fields.h"
+#include "game/files/settings_scrambler.h"
+#include "game/files/text_scanner.h"
 
 // Reads the plain magic "QV" as the first word; true when it is there.
 bool ReadPlainSettingsMagic(TextScanner& scanner);

@@ -1,8 +1,8 @@
 // The settings scrambler and the stored-file recognition.
-#include "files/settings_scrambler.h"
+#include "game/files/settings_scrambler.h"
 
-#include "files/text_scanner.h"
-#include "files/whole_file.h"
+#include "game/files/text_scanner.h"
+#include "game/files/whole_file.h"
 
 void ScrambleSettingsBytes(unsigned char* bytes, size_t count) {
   for (size_t i = 0; i < count; ++i) bytes[i] = ScrambleSettingsByte(bytes[i]);

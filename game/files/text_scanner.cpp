@@ -1,5 +1,5 @@
 // Bounded word and number reading over a text buffer.
-#include "files/text_scanner.h"
+#include "game/files/text_scanner.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Bounded whole-file reads and replacement through a temporary file and a rename.
-#include "files/whole_file.h"
+#include "game/files/whole_file.h"
 
 #include <cstdio>
 #include <string>

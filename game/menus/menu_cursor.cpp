@@ -1,13 +1,13 @@
 // Menu cursor movement, Enter choice and bob; every menu sound plays at EffectsVolume.
-#include "menus/menu_cursor.h"
+#include "game/menus/menu_cursor.h"
 
 #include <cmath>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "menus/menu_state.h"
-#include "objects/game_objects.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
 
 int UpdateMenuCursor(int itemCount, int spacing, int /*x*/, int y, uint32_t flags) {
   GameObject* cursor = FindObject(ObjMenuCursor, 1);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/key_edge.h"
+#include "game/core/key_edge.h"
 
 // Moves the cursor between the items at y, y + spacing, ... with Up and Down (wrapping) and returns
 // the item chosen with Enter (1 to itemCount), or 0. The cursor keeps its x; x is not used.

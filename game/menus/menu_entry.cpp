@@ -1,9 +1,9 @@
 // Entry functions of the five menu screens: each replaces the screen picture and sets up the cursor.
 // Kept apart from the per-frame parts because an edition that composes screens once has its own.
-#include "core/game_globals.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "objects/game_objects.h"
+#include "game/core/game_globals.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/game_objects.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The main edition's episode screen frame: a choice starts the per-frame curtain, and the game starts
 // in the frame in which it is shut.
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "menus/menu_episode_rows.h"
-#include "menus/menu_screens.h"
-#include "objects/game_objects.h"
-#include "stage/tile_map.h"
-#include "states/game_state_machine.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_episode_rows.h"
+#include "game/menus/menu_screens.h"
+#include "game/objects/game_objects.h"
+#include "game/stage/tile_map.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/curtain.h"
 
 void UpdateEpisodeChoice(uint32_t flags) {
   if ((flags & InputEscape) != 0) {

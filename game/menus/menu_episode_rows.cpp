@@ -1,15 +1,15 @@
 // The episode screen's rows: one progress bar per episode, the chosen stage's box, and the stage and
 // row moves that both editions' episode screens share.
-#include "menus/menu_episode_rows.h"
+#include "game/menus/menu_episode_rows.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "drawing/sprite_regions.h"
-#include "menus/menu_cursor.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "objects/game_objects.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/menus/menu_cursor.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The options screen's frame: help texts, difficulty, the two volumes, help and back.
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "drawing/sprite_regions.h"
-#include "files/held_conversion.h"
-#include "menus/menu_cursor.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "objects/game_objects.h"
-#include "sound/sound_table.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/files/held_conversion.h"
+#include "game/menus/menu_cursor.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
+#include "game/transitions/curtain.h"
 
 namespace {
 

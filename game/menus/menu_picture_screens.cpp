@@ -1,10 +1,10 @@
 // The screens that are only a picture: help (back to the title) and credits (on to quitting).
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "sound/sound_table.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/sound/sound_table.h"
+#include "game/transitions/curtain.h"
 
 namespace {
 

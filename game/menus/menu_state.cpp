@@ -1,5 +1,5 @@
 // Definitions of the menu screens' shared state with its load-time values.
-#include "menus/menu_state.h"
+#include "game/menus/menu_state.h"
 
 bool MenuDownLatch = false;
 bool MenuUpLatch = false;

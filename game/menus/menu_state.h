@@ -1,7 +1,7 @@
 // State shared by the menu screens: the key latches, the cursor bob phases and the options frame.
 #pragma once
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 // Each latch is true while its key has been handled and not yet released.
 extern bool MenuDownLatch;

@@ -1,12 +1,12 @@
 // The title screen's frame: picture, title art, best scores and the four-item main menu.
-#include "core/game_globals.h"
-#include "drawing/sprite_regions.h"
-#include "menus/menu_cursor.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "objects/game_objects.h"
-#include "scores/score_table.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/menus/menu_cursor.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/game_objects.h"
+#include "game/scores/score_table.h"
+#include "game/transitions/curtain.h"
 
 void UpdateTitleMenu(uint32_t flags) {
   FreeOptionsFrame();

@@ -1,7 +1,7 @@
 // The bonus spawner table and its per-frame timing.
-#include "objects/bonus_spawner.h"
+#include "game/objects/bonus_spawner.h"
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 BonusSpawner BonusSpawners[SpawnerCount];
 int32_t SpawnCounter = 1;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "objects/object_list.h"
+#include "game/objects/object_list.h"
 
 struct BonusSpawner {
   bool active;

@@ -2,8 +2,8 @@
 // and the bonus spawners.
 #pragma once
 
-#include "objects/bonus_spawner.h"
-#include "objects/object_animation.h"
-#include "objects/object_list.h"
-#include "objects/object_motion.h"
-#include "objects/object_walk.h"
+#include "game/objects/bonus_spawner.h"
+#include "game/objects/object_animation.h"
+#include "game/objects/object_list.h"
+#include "game/objects/object_motion.h"
+#include "game/objects/object_walk.h"

@@ -1,7 +1,7 @@
 // The animation table and its per-frame step.
-#include "objects/object_animation.h"
+#include "game/objects/object_animation.h"
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 const ObjectAnimationRow ObjectAnimation[ObjectTypeCount] = {
     {16, 6, 16, 537, 30, true},     // ObjPlayer

@@ -1,7 +1,7 @@
 // The per-type animation rows of the SpriteSheet and the per-frame step that advances them.
 #pragma once
 
-#include "objects/object_list.h"
+#include "game/objects/object_list.h"
 
 // Frame f of an object is the size x size square at (firstX + size x f, row + size x dir).
 struct ObjectAnimationRow {

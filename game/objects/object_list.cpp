@@ -1,9 +1,9 @@
 // The object list: creation, lookup and removal, and walks that survive removals.
-#include "objects/object_list.h"
+#include "game/objects/object_list.h"
 
 #include <new>
 
-#include "core/game_random.h"
+#include "game/core/game_random.h"
 
 GameObject* ObjectList = nullptr;
 bool ObjectsEnabled = true;

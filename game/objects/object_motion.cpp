@@ -1,11 +1,11 @@
 // Vertical motion of the objects: gravity, landing, ropes, head bumps, bounces and the playfield clamp.
-#include "objects/object_motion.h"
+#include "game/objects/object_motion.h"
 
 #include <algorithm>
 
-#include "core/game_globals.h"
-#include "player/player_rules.h"
-#include "stage/stage_grid.h"
+#include "game/core/game_globals.h"
+#include "game/player/player_rules.h"
+#include "game/stage/stage_grid.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // player on the stage's start cell.
 #pragma once
 
-#include "objects/object_list.h"
+#include "game/objects/object_list.h"
 
 constexpr float GravityPerMs = 0.01f;
 constexpr float MotionScale = 0.08f;  // pixels per ms for a vy of 1

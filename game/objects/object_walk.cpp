@@ -1,8 +1,8 @@
 // The per-frame walk that moves and draws every object in list order.
-#include "objects/object_walk.h"
+#include "game/objects/object_walk.h"
 
-#include "core/game_globals.h"
-#include "objects/object_motion.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_motion.h"
 
 namespace {
 

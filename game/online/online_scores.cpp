@@ -1,12 +1,12 @@
 // Reading the score service's reply into the score table.
-#include "online/online_scores.h"
+#include "game/online/online_scores.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "files/text_scanner.h"
-#include "scores/score_codec.h"
-#include "scores/score_table.h"
+#include "game/files/text_scanner.h"
+#include "game/scores/score_codec.h"
+#include "game/scores/score_table.h"
 
 namespace {
 void MakeEmptyRow(ScoreEntry& row) {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/platform_ops.h"  // SubmitOnlineScore, which the edition supplies
+#include "game/core/main_edition_ops.h"  // SubmitOnlineScore, which the main edition supplies
 
 inline constexpr char ScoreScriptPath[] = "/scoring/quarvel/qvlscore.php";  // on ScoreServiceHost
 

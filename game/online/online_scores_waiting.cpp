@@ -1,8 +1,8 @@
 // Waiting texts of the online score requests.
-#include "online/online_scores_waiting.h"
+#include "game/online/online_scores_waiting.h"
 
-#include "core/platform_ops.h"
-#include "drawing/font_text.h"
+#include "game/core/platform_ops.h"
+#include "game/drawing/font_text.h"
 
 void ShowFetchingScores() {
   ClearFrameView();

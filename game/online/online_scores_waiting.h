@@ -1,7 +1,7 @@
 // The waiting texts shown while an online score request blocks the frame loop.
 #pragma once
 
-#include "core/platform_ops.h"  // ClearFrameView, which the edition supplies
+#include "game/core/main_edition_ops.h"  // ClearFrameView, which the main edition supplies
 
 // "Wait while receiving latest online scores" on a cleared frame, shown at once.
 void ShowFetchingScores();

@@ -1,15 +1,15 @@
 // The player's contacts: springs, enemies, gold, bonuses, extra lives and the clock, by the pick-up
 // table. A pick-up that removes its object restarts the walk, so everything still in touch acts again.
-#include "player/player_rules.h"
+#include "game/player/player_rules.h"
 
-#include "core/game_globals.h"
-#include "drawing/score_popup.h"
-#include "files/held_conversion.h"
-#include "objects/object_list.h"
-#include "objects/object_motion.h"
-#include "player/player_steps.h"
-#include "sound/sound_table.h"
-#include "stage/stage_clock.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/score_popup.h"
+#include "game/files/held_conversion.h"
+#include "game/objects/object_list.h"
+#include "game/objects/object_motion.h"
+#include "game/player/player_steps.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_clock.h"
 
 namespace {
 constexpr int32_t GoldPoints = 10;

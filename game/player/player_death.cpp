@@ -1,8 +1,8 @@
 // The player's death: a hop that starts the dying state, then the fall off the bottom of the screen.
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "player/player_rules.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/player/player_rules.h"
+#include "game/sound/sound_table.h"
 
 namespace {
 constexpr float DeathHopSpeed = -0.42f;  // per ms of frame time: the hop's height follows it

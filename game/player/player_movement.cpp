@@ -1,9 +1,9 @@
 // The player's walking, climbing and rope moves for one frame; gravity and landing are the object walk's.
-#include "player/player_rules.h"
+#include "game/player/player_rules.h"
 
-#include "core/input_flags.h"
-#include "objects/object_list.h"
-#include "player/player_steps.h"
+#include "game/core/input_flags.h"
+#include "game/objects/object_list.h"
+#include "game/player/player_steps.h"
 
 namespace {
 constexpr float PlayerSpeed = 0.12f;  // pixels per ms

@@ -1,11 +1,11 @@
 // The player's frame in its fixed order, and the tests and steps that every stage end shares.
-#include "player/player_rules.h"
+#include "game/player/player_rules.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "files/held_conversion.h"
-#include "objects/object_list.h"
-#include "player/player_steps.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/files/held_conversion.h"
+#include "game/objects/object_list.h"
+#include "game/player/player_steps.h"
 
 namespace {
 constexpr int TimeBonusPerSecond = 5;

@@ -1,10 +1,10 @@
 // Puts the play rules' own state back to its load-time values, for the module's one reset.
-#include "bombs/bombs.h"
-#include "bombs/holes.h"
-#include "drawing/score_popup.h"
-#include "player/player_rules.h"
-#include "stage/stage_clock.h"
-#include "states/pause.h"
+#include "game/bombs/bombs.h"
+#include "game/bombs/holes.h"
+#include "game/drawing/score_popup.h"
+#include "game/player/player_rules.h"
+#include "game/stage/stage_clock.h"
+#include "game/states/pause.h"
 
 void ResetPlayRules() {
   ClockWarned = false;

@@ -1,12 +1,12 @@
 // The player's stage end: the open door or the skip keys leave the stage (stage 20 ends the episode).
 // Both editions use it: the classic's StateStageOutro is its StateStageCleared.
-#include "player/player_rules.h"
+#include "game/player/player_rules.h"
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "stage/stage_clock.h"
-#include "states/game_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_clock.h"
+#include "game/states/game_state_machine.h"
 
 namespace {
 constexpr float DoorEndDuration = 2500.0f;

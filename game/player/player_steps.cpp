@@ -1,12 +1,12 @@
 // Moving steps shared by the player and the enemies; every test reads the position truncated afresh.
-#include "player/player_steps.h"
+#include "game/player/player_steps.h"
 
 #include <algorithm>
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "objects/object_motion.h"
-#include "stage/stage_grid.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/objects/object_motion.h"
+#include "game/stage/stage_grid.h"
 
 namespace {
 int X(const GameObject* object) { return static_cast<int>(object->x); }

@@ -1,19 +1,19 @@
 // Entering the main edition's name entry and its per-frame handling; the classic edition, which
 // composes the screen once and submits nothing, links its own.
-#include "scores/name_entry.h"
+#include "game/scores/name_entry.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "core/key_edge.h"
-#include "core/typed_letters.h"
-#include "menus/menu_screens.h"
-#include "online/online_scores.h"
-#include "online/online_scores_waiting.h"
-#include "scores/name_entry_rules.h"
-#include "scores/name_entry_steps.h"
-#include "scores/score_table.h"
-#include "states/game_state_machine.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/core/key_edge.h"
+#include "game/core/typed_letters.h"
+#include "game/menus/menu_screens.h"
+#include "game/online/online_scores.h"
+#include "game/online/online_scores_waiting.h"
+#include "game/scores/name_entry_rules.h"
+#include "game/scores/name_entry_steps.h"
+#include "game/scores/score_table.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/curtain.h"
 
 const char* const NameEntryPrompts[3] = {
     "CONGRATULATIONS  !!     Please enter your name then ENTER",

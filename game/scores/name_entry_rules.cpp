@@ -1,11 +1,11 @@
 // Blink, letter and Backspace rules of the name entry.
-#include "scores/name_entry_rules.h"
+#include "game/scores/name_entry_rules.h"
 
 #include <cstring>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "core/key_edge.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/core/key_edge.h"
 
 int NameEntryRow = 0;
 float NameEntryBlinkTimer = 0.0f;

@@ -1,14 +1,14 @@
 // The name-entry steps both editions share.
-#include "scores/name_entry_steps.h"
+#include "game/scores/name_entry_steps.h"
 
-#include "core/game_globals.h"
-#include "drawing/font_text.h"
-#include "drawing/sprite_regions.h"
-#include "menus/menu_state.h"
-#include "objects/object_list.h"
-#include "scores/name_entry.h"
-#include "scores/name_entry_rules.h"
-#include "scores/score_table.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/font_text.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/object_list.h"
+#include "game/scores/name_entry.h"
+#include "game/scores/name_entry_rules.h"
+#include "game/scores/score_table.h"
 
 namespace {
 constexpr int PlaqueWidth = 310;

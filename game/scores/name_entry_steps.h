@@ -3,7 +3,7 @@
 // and Enter.
 #pragma once
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 // Inserts Score into the table and names its row the one being entered; false when it earns none.
 bool TakeNameEntryRow();

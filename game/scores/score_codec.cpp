@@ -1,5 +1,5 @@
 // Whole-text transforms of the online score service's reply and submit message.
-#include "scores/score_codec.h"
+#include "game/scores/score_codec.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,14 +1,14 @@
 // Writing and reading the local score file in its substituted, check-byte form.
-#include "scores/score_file.h"
+#include "game/scores/score_file.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "core/platform_ops.h"
-#include "files/text_scanner.h"
-#include "files/whole_file.h"
-#include "scores/score_codec.h"
-#include "scores/score_table.h"
+#include "game/core/platform_ops.h"
+#include "game/files/text_scanner.h"
+#include "game/files/whole_file.h"
+#include "game/scores/score_codec.h"
+#include "game/scores/score_table.h"
 
 const char* const ScoreFileName = "scores.txt";
 

@@ -1,10 +1,10 @@
 // The best-score table's insertion rule and drawing.
-#include "scores/score_table.h"
+#include "game/scores/score_table.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "drawing/font_text.h"
+#include "game/drawing/font_text.h"
 
 ScoreEntry ScoreTable[ScoreRowCount] = {};
 

@@ -1,8 +1,8 @@
 // Rules of the main edition's sound operations over its effect slots and music player.
-#include "sound/sample_slots.h"
+#include "game/sound/sample_slots.h"
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
 
 bool SampleSlots::LoadEffect(const char* path, int voices) {
   if (EffectCount < 0 || EffectCount >= SampleSlotCount) return false;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "sound/sound_table.h"
+#include "game/sound/sound_table.h"
 
 // One sound: a sample with its voices, or a streamed music module.
 class SoundPlayer {

@@ -1,9 +1,9 @@
 // The effect table and the music-track sequence; effects load through the platform's LoadEffect.
-#include "sound/sound_table.h"
+#include "game/sound/sound_table.h"
 
 #include <cstdio>
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 const SoundEffectFile SoundEffectTable[SoundEffectCount] = {
     {"or.ogg", 4},          {"explosion.ogg", 1},     {"lost.ogg", 1},

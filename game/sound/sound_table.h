@@ -2,7 +2,7 @@
 // editions; effects and tunes are played through the platform's sound operations.
 #pragma once
 
-#include "core/platform_ops.h"  // SetEffectsVolume, which the edition supplies
+#include "game/core/platform_ops.h"  // SetEffectsVolume, which the edition supplies
 
 enum SoundEffectId : int {
   SfxGold = 0,

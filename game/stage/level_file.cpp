@@ -1,7 +1,7 @@
 // The main edition's stage load: read the file, then scan column by column, emptying object cells.
-#include "core/game_globals.h"
-#include "stage/level_file.h"
-#include "stage/stage_grid.h"
+#include "game/core/game_globals.h"
+#include "game/stage/level_file.h"
+#include "game/stage/stage_grid.h"
 
 void LoadLevelFile() {
   if (!ReadStageFile(Stage)) return;

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_globals.h"
-#include "stage/level_file.h"
-#include "stage/stage_grid.h"
-#include "stage/tile_map.h"
+#include "game/core/game_globals.h"
+#include "game/stage/level_file.h"
+#include "game/stage/stage_grid.h"
+#include "game/stage/tile_map.h"
 
 namespace {
 

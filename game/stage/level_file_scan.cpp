@@ -1,9 +1,9 @@
 // What each object code of a stage creates, and the thinning of enemies per difficulty.
-#include "core/game_globals.h"
-#include "objects/bonus_spawner.h"
-#include "objects/object_list.h"
-#include "stage/level_file.h"
-#include "stage/stage_grid.h"
+#include "game/core/game_globals.h"
+#include "game/objects/bonus_spawner.h"
+#include "game/objects/object_list.h"
+#include "game/stage/level_file.h"
+#include "game/stage/stage_grid.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The stage-time table reader.
 #include <cstdio>
 
-#include "core/platform_ops.h"
-#include "stage/level_file.h"
-#include "stage/stage_grid.h"
+#include "game/core/platform_ops.h"
+#include "game/stage/level_file.h"
+#include "game/stage/stage_grid.h"
 
 bool LoadStageTimes() {
   std::FILE* file = std::fopen(DataPath("mosk/timing.ini"), "rb");

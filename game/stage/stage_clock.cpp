@@ -1,9 +1,9 @@
 // The stage clock runs in seconds; at ten seconds left it starts the warning, at zero the player dies.
-#include "stage/stage_clock.h"
+#include "game/stage/stage_clock.h"
 
-#include "core/game_globals.h"
-#include "player/player_rules.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/player/player_rules.h"
+#include "game/sound/sound_table.h"
 
 bool ClockWarned = false;
 

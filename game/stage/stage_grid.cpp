@@ -1,10 +1,10 @@
 // The stage grid, its tile classes and the cell, wall, snap and contact tests the motion rules ask.
-#include "stage/stage_grid.h"
+#include "game/stage/stage_grid.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 uint8_t LevelGrid[GridCells];
 int32_t StageTimeTable[StageCount];

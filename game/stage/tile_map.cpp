@@ -1,9 +1,9 @@
 // The main edition's tile map, drawn in full every frame.
-#include "stage/tile_map.h"
+#include "game/stage/tile_map.h"
 
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "stage/stage_grid.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/stage/stage_grid.h"
 
 void DrawTileMap(int stage, PictureHandle tileSheet) {
   if (tileSheet == nullptr || stage < 1) return;

@@ -2,7 +2,7 @@
 // episode's two pictures. Each lives in a file of its own so that an edition can link its own.
 #pragma once
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 // The tile of code c in the tile sheet, which holds columns of 36 tiles.
 inline int TileSourceX(int code) { return (code / 36) * 16; }

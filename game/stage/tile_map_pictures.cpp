@@ -1,8 +1,8 @@
 // Loading an episode's tile sheet and background.
 #include <cstdio>
 
-#include "core/game_globals.h"
-#include "stage/tile_map.h"
+#include "game/core/game_globals.h"
+#include "game/stage/tile_map.h"
 
 namespace {
 

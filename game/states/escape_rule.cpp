@@ -1,12 +1,12 @@
 // Escape during a game and the return to the title screen: the rules every stage state calls, shared
 // by both editions' state dispatch.
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "menus/menu_screens.h"
-#include "scores/name_entry.h"
-#include "scores/score_table.h"
-#include "sound/sound_table.h"
-#include "states/game_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_screens.h"
+#include "game/scores/name_entry.h"
+#include "game/scores/score_table.h"
+#include "game/sound/sound_table.h"
+#include "game/states/game_state_machine.h"
 
 bool ScoreBeatsLowestBest() { return Score > ScoreTable[ScoreRowCount - 1].score; }
 

@@ -1,11 +1,11 @@
 // The main edition's frame dispatch by GameState: its own play and stage-end steps over the shared ones.
-#include "states/game_state_machine.h"
+#include "game/states/game_state_machine.h"
 
 #include <iterator>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "states/state_dispatch.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/states/state_dispatch.h"
 
 namespace {
 

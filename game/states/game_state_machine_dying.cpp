@@ -1,16 +1,16 @@
 // The end of a life: the fall off the screen, then the same stage again, the name entry or game over.
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "drawing/hud.h"
-#include "drawing/sprite_regions.h"
-#include "drawing/tutorial_text.h"
-#include "objects/game_objects.h"
-#include "player/player_rules.h"
-#include "scores/name_entry.h"
-#include "scores/score_table.h"
-#include "stage/tile_map.h"
-#include "states/game_state_machine.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/drawing/hud.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/drawing/tutorial_text.h"
+#include "game/objects/game_objects.h"
+#include "game/player/player_rules.h"
+#include "game/scores/name_entry.h"
+#include "game/scores/score_table.h"
+#include "game/stage/tile_map.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/curtain.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The start of a game. An edition with blocking curtains closes its curtain here and links its own.
-#include "core/game_globals.h"
-#include "states/game_state_machine.h"
-#include "states/pause.h"
+#include "game/core/game_globals.h"
+#include "game/states/game_state_machine.h"
+#include "game/states/pause.h"
 
 void NewGame() {
   Lives = 5;

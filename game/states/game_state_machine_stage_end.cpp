@@ -1,15 +1,15 @@
 // The ends of a stage: the time count-down after the door, the closing curtain, the episode's end
 // with its hops on the door, and the move on to the next stage.
-#include "core/game_globals.h"
-#include "drawing/hud.h"
-#include "drawing/sprite_regions.h"
-#include "files/held_conversion.h"
-#include "objects/game_objects.h"
-#include "sound/sound_table.h"
-#include "stage/tile_map.h"
-#include "states/game_state_machine.h"
-#include "transitions/curtain.h"
-#include "transitions/spiral.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/hud.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/files/held_conversion.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/tile_map.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/curtain.h"
+#include "game/transitions/spiral.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Setting up a stage for its intro, and the end of an episode on its twentieth stage.
-#include "bombs/bombs.h"
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "drawing/score_popup.h"
-#include "enemies/enemies.h"
-#include "objects/game_objects.h"
-#include "player/player_rules.h"
-#include "sound/sound_table.h"
-#include "stage/level_file.h"
-#include "stage/stage_clock.h"
-#include "stage/stage_grid.h"
-#include "states/game_state_machine.h"
+#include "game/bombs/bombs.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/score_popup.h"
+#include "game/enemies/enemies.h"
+#include "game/objects/game_objects.h"
+#include "game/player/player_rules.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/level_file.h"
+#include "game/stage/stage_clock.h"
+#include "game/stage/stage_grid.h"
+#include "game/states/game_state_machine.h"
 
 namespace {
 

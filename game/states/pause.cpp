@@ -1,11 +1,11 @@
 // The pause key toggles once per press; the banner shows while paused.
-#include "states/pause.h"
+#include "game/states/pause.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "core/key_edge.h"
-#include "drawing/sprite_regions.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/core/key_edge.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/sound/sound_table.h"
 
 bool Paused = false;
 bool PauseLatch = false;

@@ -1,12 +1,12 @@
 // The shared state steps and their lookup; each edition's UpdateGame hands in its own steps.
-#include "states/state_dispatch.h"
+#include "game/states/state_dispatch.h"
 
 #include <iterator>
 
-#include "core/game_globals.h"
-#include "menus/menu_screens.h"
-#include "scores/name_entry.h"
-#include "states/game_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/menus/menu_screens.h"
+#include "game/scores/name_entry.h"
+#include "game/states/game_state_machine.h"
 
 namespace {
 

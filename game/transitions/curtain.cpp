@@ -1,8 +1,8 @@
 // The panel curtain's phases and drawing; the panels are read again for every cycle and freed once
 // the curtain is idle.
-#include "transitions/curtain.h"
+#include "game/transitions/curtain.h"
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 PanelCurtainState PanelCurtain = {nullptr, nullptr, 0, CurtainIdle, 0.0f};
 

@@ -2,7 +2,7 @@
 // bottom, hold shut while the next stage is set up, and open again, one step per frame.
 #pragma once
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 enum CurtainPhaseId : int {
   CurtainIdle = -1,

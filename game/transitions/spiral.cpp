@@ -1,12 +1,12 @@
 // Spiral ring geometry: a radius and centre from the stage timers, fourteen sprites 0.45 rad apart.
-#include "transitions/spiral.h"
+#include "game/transitions/spiral.h"
 
 #include <cmath>
 
-#include "core/game_globals.h"
-#include "drawing/sprite_regions.h"
-#include "objects/game_objects.h"
-#include "sound/sound_table.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/objects/game_objects.h"
+#include "game/sound/sound_table.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // InitializeDdraw: the display back end is decided once here; only the unaccelerated OpenGL display of
 // the fall-back is ever deleted.
-#include "display/game_display.h"
+#include "main_edition/display/game_display.h"
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 KDisplay* GameDisplay = nullptr;
 

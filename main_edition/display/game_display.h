@@ -1,7 +1,7 @@
 // The main edition's one display, and its set-up: OpenGL first, Direct3D when OpenGL is not accelerated.
 #pragma once
 
-#include "display/display.h"
+#include "engine/display/display.h"
 
 // Made by InitializeDdraw and used by every display call of the main edition; never deleted.
 extern KDisplay* GameDisplay;

@@ -1,11 +1,11 @@
 // LoadPicture, DrawPicture and DeletePicture over KGraphic: pure blue is the colour key of every load,
 // and every draw goes into the frame on the display (the target is for editions with surfaces).
-#include "display/picture_ops.h"
+#include "main_edition/display/picture_ops.h"
 
 #include <cstring>
 #include <vector>
 
-#include "display/display.h"
+#include "engine/display/display.h"
 
 PictureHandle LoadPicture(void* /*device*/, const char* name, int /*width*/, int /*height*/) {
   KGraphic* graphic = CreateGraphic();

@@ -1,11 +1,11 @@
 // LoadSurfaces and RestoreSurfaces of the main edition, and DeleteAllPictures for the shut-down.
-#include "display/start_up_pictures.h"
+#include "main_edition/display/start_up_pictures.h"
 
 #include <initializer_list>
 
-#include "core/game_globals.h"
-#include "core/platform_ops.h"
-#include "stage/tile_map.h"
+#include "game/core/game_globals.h"
+#include "game/core/platform_ops.h"
+#include "game/stage/tile_map.h"
 
 bool LoadSurfaces() {
   if (!RestoreSurfaces()) return ReportInternalError("RestoreSurfaces Failed!");

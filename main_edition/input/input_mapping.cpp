@@ -1,13 +1,13 @@
 // ReadInputFlags and its keyboard and joystick parts over KUserInput. Every bit but InputBomb is a held
 // state; the consumers find presses with latches of their own.
-#include "input/input_mapping.h"
+#include "main_edition/input/input_mapping.h"
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "core/key_edge.h"
-#include "core/platform_ops.h"
-#include "display/game_display.h"
-#include "input/user_input.h"
+#include "engine/input/user_input.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/core/key_edge.h"
+#include "game/core/platform_ops.h"
+#include "main_edition/display/game_display.h"
 
 uint32_t KeyboardFlags = 0;
 bool BombLatch = false;

@@ -1,6 +1,7 @@
 // ScanTypedLetters of the main edition: the letter keys down now, A first, at most four kept.
-#include "core/typed_letters.h"
-#include "input/user_input.h"
+#include "engine/input/user_input.h"
+#include "game/core/main_edition_ops.h"
+#include "game/core/typed_letters.h"
 
 bool ScanTypedLetters() {
   ClearTypedLetters();

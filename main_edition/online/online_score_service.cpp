@@ -1,13 +1,14 @@
 // Fetch and submit over KWebDownload. Reply bytes only ever reach the decoder, never a format or a path.
-#include "online/online_score_service.h"
+#include "main_edition/online/online_score_service.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "online/online_scores.h"
-#include "scores/score_codec.h"
-#include "scores/score_file.h"
-#include "web/web_download.h"
+#include "engine/web/web_download.h"
+#include "game/core/main_edition_ops.h"
+#include "game/online/online_scores.h"
+#include "game/scores/score_codec.h"
+#include "game/scores/score_file.h"
 
 const char* const ScoreServiceHost = "scores.quarvel.test";
 

@@ -2,8 +2,8 @@
 // because the game module opens these files with the C library while the engine takes either form.
 #include <cstring>
 
-#include "core/platform_ops.h"
-#include "files/app_folder.h"
+#include "engine/files/app_folder.h"
+#include "game/core/platform_ops.h"
 
 namespace {
 

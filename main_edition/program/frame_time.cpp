@@ -1,8 +1,8 @@
 // UpdateFrameTime: the averaging window restarts once its summed means pass 666 ms, and a clock that
 // runs backwards gives 16 ms and a fresh window.
-#include "program/frame_time.h"
+#include "main_edition/program/frame_time.h"
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 int FrameCount = 0;
 int FrameWindowStart = -1;

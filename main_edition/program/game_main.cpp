@@ -1,25 +1,25 @@
 // GameMain: every start-up step in order, the main loop, and the one way out that saves the settings.
-#include "program/game_main.h"
+#include "main_edition/program/game_main.h"
 
 #include <ctime>
 
-#include "core/game_globals.h"
-#include "core/game_random.h"
-#include "core/platform_ops.h"
-#include "display/game_display.h"
-#include "display/start_up_pictures.h"
-#include "files/app_folder.h"
-#include "files/archive_registry.h"
-#include "files/settings_file.h"
-#include "input/input_mapping.h"
-#include "menus/menu_screens.h"
-#include "online/online_score_service.h"
-#include "online/online_scores_waiting.h"
-#include "program/frame_time.h"
-#include "sound/sound_ops.h"
-#include "sound/sound_table.h"
-#include "stage/level_file.h"
-#include "states/game_state_machine.h"
+#include "engine/files/app_folder.h"
+#include "engine/files/archive_registry.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_random.h"
+#include "game/core/platform_ops.h"
+#include "game/files/settings_file.h"
+#include "game/menus/menu_screens.h"
+#include "game/online/online_scores_waiting.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/level_file.h"
+#include "game/states/game_state_machine.h"
+#include "main_edition/display/game_display.h"
+#include "main_edition/display/start_up_pictures.h"
+#include "main_edition/input/input_mapping.h"
+#include "main_edition/online/online_score_service.h"
+#include "main_edition/program/frame_time.h"
+#include "main_edition/sound/sound_ops.h"
 
 namespace {
 

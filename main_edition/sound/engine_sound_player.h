@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "sound/sample_slots.h"
-#include "sound/sound_player.h"
+#include "engine/sound/sound_player.h"
+#include "game/sound/sample_slots.h"
 
 class EngineSoundPlayer : public SoundPlayer {
  public:

@@ -1,10 +1,10 @@
 // The main edition's sound operations: the game's effect slots and music player over the engine's
 // KSoundPlayer. All calls come from the main thread; the music streams on the engine's own thread.
-#include "sound/sound_ops.h"
+#include "main_edition/sound/sound_ops.h"
 
-#include "core/platform_ops.h"
-#include "sound/engine_sound_player.h"
-#include "sound/sound_table.h"
+#include "game/core/platform_ops.h"
+#include "game/sound/sound_table.h"
+#include "main_edition/sound/engine_sound_player.h"
 
 namespace {
 

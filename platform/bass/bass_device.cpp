@@ -2,8 +2,8 @@
 // sample play or a module, and the reading of what samples and modules are loaded from.
 #include <algorithm>
 
-#include "bass/bass_library.h"
-#include "win32/resources_file_data.h"
+#include "platform/bass/bass_library.h"
+#include "platform/win32/resources/resources_file_data.h"
 
 namespace bass {
 

@@ -7,7 +7,7 @@
 
 #include <bass.h>
 
-#include "directx/sound_mixer.h"
+#include "platform/directx/dsound/sound_mixer.h"
 
 namespace bass {
 

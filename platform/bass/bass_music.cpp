@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "bass/bass_library.h"
-#include "bass/module_reader.h"
+#include "platform/bass/bass_library.h"
+#include "platform/bass/module_reader.h"
 
 namespace bass {
 namespace {

@@ -1,9 +1,9 @@
 // RIFF chunk walk with bounds checks: the "fmt " chunk gives the format, the "data" chunk the samples.
-#include "bass/wav_reader.h"
+#include "platform/bass/wav_reader.h"
 
 #include <string.h>
 
-#include "directx/sound_mixer.h"
+#include "platform/directx/dsound/sound_mixer.h"
 
 namespace bass {
 namespace {

@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <crt_win.h>
+#include <wingdi.h>
+#include <ximage.h>
 
-#include "imagekit/image_data.h"
-#include "ximage.h"
+#include "platform/imagekit/image_data.h"
+#include <ximage.h>
 
 using imagekit::ImageData;
 

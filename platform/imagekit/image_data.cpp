@@ -1,5 +1,5 @@
 // Allocation and small helpers of the image kit's pixel store.
-#include "image_data.h"
+#include "platform/imagekit/image_data.h"
 
 #include <new>
 

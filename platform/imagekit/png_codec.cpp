@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "byte_reader.h"
-#include "image_data.h"
+#include "platform/imagekit/byte_reader.h"
+#include "platform/imagekit/image_data.h"
 
 namespace imagekit {
 namespace {

@@ -1,5 +1,5 @@
 // Where each tracker format keeps its initial speed and tempo.
-#include "module_header.h"
+#include <module_header.h>
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // Looks up the framebuffer-object functions and libGL's own versions of the calls the layer stands in for.
-#include "opengl/gl_functions.h"
+#include "platform/opengl/gl_functions.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

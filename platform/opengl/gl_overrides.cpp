@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "opengl/gl_functions.h"
-#include "opengl/wgl_context.h"
-#include "win32/layer_hooks.h"
+#include "platform/opengl/gl_functions.h"
+#include "platform/opengl/wgl_context.h"
+#include "platform/win32/layer_hooks.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // WGL on SDL2: pixel formats as recorded wishes, compatibility contexts, the off-screen framebuffer,
 // SwapBuffers scaling the picture into the window with its aspect kept, and the swap interval.
-#include "opengl/wgl_context.h"
+#include "platform/opengl/wgl_context.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "win32/layer_hooks.h"
-#include "win32/window_system.h"
+#include "platform/win32/layer_hooks.h"
+#include "platform/win32/windows/window_system.h"
 
 namespace {
 

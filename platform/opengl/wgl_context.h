@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "opengl/gl_functions.h"
+#include "platform/opengl/gl_functions.h"
 
 struct HGLRC__ {
   SDL_GLContext context = nullptr;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "imagekit/image_data.h"
-#include "win32/gdi_device_context.h"
-#include "win32/resources_file_data.h"
+#include "platform/imagekit/image_data.h"
+#include "platform/win32/gdi/gdi_device_context.h"
+#include "platform/win32/resources/resources_file_data.h"
 
 namespace {
 

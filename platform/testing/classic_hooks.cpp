@@ -1,7 +1,7 @@
 // The classic layer's test hooks over the layer's own switches.
-#include "classic_hooks.h"
+#include "platform/testing/classic_hooks.h"
 
-#include "directx/ddraw_video_memory.h"
+#include "platform/directx/ddraw/ddraw_video_memory.h"
 
 namespace test_hooks {
 

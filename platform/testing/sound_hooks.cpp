@@ -1,13 +1,13 @@
 // The sound layer's test hooks over its switches and the mixer's voices.
-#include "sound_hooks.h"
+#include "platform/testing/sound_hooks.h"
 
 #include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "directx/sound_layer_hooks.h"
-#include "directx/sound_mixer.h"
+#include "platform/directx/dsound/sound_layer_hooks.h"
+#include "platform/directx/dsound/sound_mixer.h"
 
 namespace test_hooks {
 

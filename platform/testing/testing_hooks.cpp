@@ -1,20 +1,20 @@
 // The test hooks: input and focus changes pushed as SDL events for the layer to translate, and the switches
 // of layer_hooks.h.
-#include "testing_hooks.h"
+#include "platform/testing/testing_hooks.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "win32/cursor.h"
-#include "win32/joystick.h"
-#include "win32/key_state.h"
-#include "win32/layer_hooks.h"
-#include "win32/message_queue.h"
-#include "win32/sdl_event_translation.h"
-#include "win32/sdl_session.h"
-#include "win32/virtual_display.h"
-#include "win32/window_system.h"
+#include "platform/win32/input/cursor.h"
+#include "platform/win32/input/joystick.h"
+#include "platform/win32/input/key_state.h"
+#include "platform/win32/layer_hooks.h"
+#include "platform/win32/windows/message_queue.h"
+#include "platform/win32/windows/sdl_event_translation.h"
+#include "platform/win32/windows/sdl_session.h"
+#include "platform/win32/windows/virtual_display.h"
+#include "platform/win32/windows/window_system.h"
 
 namespace test_hooks {
 namespace {

@@ -1,9 +1,9 @@
 // Test hooks for the layer's HTTP transport, over its transport settings.
-#include "wininet_hooks.h"
+#include "platform/testing/wininet_hooks.h"
 
 #include <string>
 
-#include "wininet/wininet_settings.h"
+#include "platform/wininet/wininet_settings.h"
 
 void RouteHostToLoopback(const char* host, int port) {
   TransportSettings().resolveHost = host;

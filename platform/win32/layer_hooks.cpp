@@ -1,5 +1,5 @@
 // Storage of the layer's test switches and of the last presented frames.
-#include "win32/layer_hooks.h"
+#include "platform/win32/layer_hooks.h"
 
 namespace platform {
 

@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "win_types.h"
+#include <win_types.h>
 
 namespace platform {
 

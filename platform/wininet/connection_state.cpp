@@ -1,9 +1,9 @@
 // InternetAttemptConnect and InternetGetConnectedState: online means a non-loopback interface is up.
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <wininet.h>
 
-#include "wininet.h"
-#include "wininet/wininet_settings.h"
+#include "platform/wininet/wininet_settings.h"
 
 DWORD InternetAttemptConnect(DWORD) { return ERROR_SUCCESS; }
 

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <wininet.h>
 
-#include "wininet.h"
-#include "wininet/wininet_settings.h"
+#include "platform/wininet/wininet_settings.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "wininet.h"
+#include <wininet.h>
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "launcher/launcher_resources.h"
-#include "program/classic_program.h"
+#include "classic/launcher/launcher_resources.h"
+#include "classic/program/classic_program.h"
 
 extern const unsigned char LauncherBitmapBytes[];
 extern const size_t LauncherBitmapBytesSize;

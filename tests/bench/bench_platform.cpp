@@ -1,10 +1,10 @@
 // Platform and edition operations that do nothing, so the benchmark times the rules alone; files live
 // in one temporary folder that DataPath resolves into.
-#include "bench_platform.h"
+#include "tests/bench/bench_platform.h"
 
 #include <string>
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 namespace {
 std::string folder = "/tmp";

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "bench_platform.h"
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "core/game_random.h"
-#include "core/input_flags.h"
-#include "objects/object_list.h"
-#include "stage/stage_grid.h"
-#include "states/game_state_machine.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_random.h"
+#include "game/core/input_flags.h"
+#include "game/objects/object_list.h"
+#include "game/stage/stage_grid.h"
+#include "game/states/game_state_machine.h"
+#include "tests/bench/bench_platform.h"
 
 namespace {
 

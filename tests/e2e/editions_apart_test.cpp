@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "program_run.h"
+#include "tests/e2e/program_run.h"
 
 namespace fs = std::filesystem;
 

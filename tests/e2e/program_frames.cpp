@@ -1,11 +1,11 @@
 // TGA and BMP reading for the end-to-end checks, and the HUD digit reader over the sprite sheet.
-#include "program_frames.h"
+#include "tests/e2e/program_frames.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "drawing/sprite_regions.h"
+#include "game/drawing/sprite_regions.h"
 
 namespace {
 

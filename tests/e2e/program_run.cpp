@@ -1,6 +1,6 @@
 // The end-to-end run: processes are started with fork and exec, each test on its own Xvfb (its
 // number chosen by the server through -displayfd), so parallel tests never share a desktop.
-#include "program_run.h"
+#include "tests/e2e/program_run.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "program_frames.h"
+#include "tests/e2e/program_frames.h"
 
 constexpr Area TitleTopArea = {0, 0, 800, 240};    // above the score table and the menu cursor
 constexpr Area EpisodeTopArea = {0, 0, 800, 230};  // above the progress bars and the cursor

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "files/settings_scrambler.h"
-#include "program_run.h"
+#include "game/files/settings_scrambler.h"
+#include "tests/e2e/program_run.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 // they belong in what the screen shows.
 #include <gtest/gtest.h>
 
-#include "program_run.h"
+#include "tests/e2e/program_run.h"
 
 namespace {
 

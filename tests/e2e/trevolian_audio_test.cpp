@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "program_run.h"
+#include "tests/e2e/program_run.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "program_frames.h"
-#include "program_run.h"
+#include "tests/e2e/program_frames.h"
+#include "tests/e2e/program_run.h"
 
 namespace {
 

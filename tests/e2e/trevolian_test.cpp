@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "files/settings_scrambler.h"
-#include "program_frames.h"
-#include "program_run.h"
+#include "game/files/settings_scrambler.h"
+#include "tests/e2e/program_frames.h"
+#include "tests/e2e/program_run.h"
 
 namespace fs = std::filesystem;
 

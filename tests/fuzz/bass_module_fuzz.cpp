@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "bass/module_reader.h"
-#include "module_render.h"
+#include "platform/bass/module_reader.h"
+#include "tests/fuzz/module_render.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bass/wav_reader.h"
-#include "directx/sound_mixer.h"
+#include "platform/bass/wav_reader.h"
+#include "platform/directx/dsound/sound_mixer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WAVEFORMATEX format;

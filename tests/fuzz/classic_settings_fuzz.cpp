@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_globals.h"
-#include "files/settings_file.h"
-#include "input_file.h"
-#include "program/program_folder.h"
-#include "sound/classic_sound.h"
-#include "sound/sound_table.h"
+#include "classic/program/data_path.h"
+#include "classic/sound/sound_ops.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file.h"
+#include "game/sound/sound_table.h"
+#include "tests/fuzz/input_file.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_globals.h"
-#include "support/recording_platform.h"
+#include "game/core/game_globals.h"
+#include "tests/support/recording_platform.h"
 
 inline void RemoveGameFuzzFolder() { TestPlatform().RemoveDataFolder(); }
 

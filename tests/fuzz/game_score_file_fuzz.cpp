@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game_fuzz_input.h"
-#include "scores/score_file.h"
-#include "scores/score_table.h"
+#include "game/scores/score_file.h"
+#include "game/scores/score_table.h"
+#include "tests/fuzz/game_fuzz_input.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game_fuzz_input.h"
-#include "online/online_scores.h"
-#include "scores/score_file.h"
-#include "scores/score_table.h"
+#include "game/online/online_scores.h"
+#include "game/scores/score_file.h"
+#include "game/scores/score_table.h"
+#include "tests/fuzz/game_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartGameFuzzInput(ScoreFileName, nullptr, 0);

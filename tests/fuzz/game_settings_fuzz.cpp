@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/game_globals.h"
-#include "files/settings_file.h"
-#include "game_fuzz_input.h"
-#include "menus/menu_screens.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file.h"
+#include "game/menus/menu_screens.h"
+#include "tests/fuzz/game_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartGameFuzzInput(SettingsFileName, data, size);

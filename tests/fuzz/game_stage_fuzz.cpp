@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game_globals.h"
-#include "core/game_random.h"
-#include "core/input_flags.h"
-#include "game_fuzz_input.h"
-#include "stage/stage_grid.h"
-#include "states/game_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_random.h"
+#include "game/core/input_flags.h"
+#include "game/stage/stage_grid.h"
+#include "game/states/game_state_machine.h"
+#include "tests/fuzz/game_fuzz_input.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_globals.h"
-#include "game_fuzz_input.h"
-#include "player/player_rules.h"
-#include "stage/level_file.h"
-#include "states/game_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/player/player_rules.h"
+#include "game/stage/level_file.h"
+#include "game/states/game_state_machine.h"
+#include "tests/fuzz/game_fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StartGameFuzzInput("mosk/timing.ini", data, size);

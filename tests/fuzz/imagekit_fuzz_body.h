@@ -3,8 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-
-#include "ximage.h"
+#include <ximage.h>
 
 inline int FuzzImageKitDecode(const uint8_t* data, size_t size, DWORD format) {
   if (size > 0xFFFFFFFFu) return 0;

@@ -1,5 +1,5 @@
 // Fuzz target: the image kit's TGA decoder on arbitrary bytes.
-#include "imagekit_fuzz_body.h"
+#include "tests/fuzz/imagekit_fuzz_body.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzImageKitDecode(data, size, CXIMAGE_FORMAT_TGA);

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "input_file.h"
-#include "module_render.h"
-#include "sound/module_stream_files.h"
+#include "engine/sound/module_stream_files.h"
+#include "tests/fuzz/input_file.h"
+#include "tests/fuzz/module_render.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/quarvel_module_fuzz_" + std::to_string(getpid());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/file_stream.h"
-#include "files/tar_archive.h"
-#include "input_file.h"
+#include "engine/files/file_stream.h"
+#include "engine/files/tar_archive.h"
+#include "tests/fuzz/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/qv_tar_fuzz_" + std::to_string(getpid()) + ".tar";

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sound/wav_parser.h"
+#include "engine/sound/wav_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WavLayout layout;

@@ -1,5 +1,5 @@
 // The shared layer fixture and its recording window procedure.
-#include "layer_fixture.h"
+#include "tests/platform/layer_fixture.h"
 
 
 std::vector<MSG> LayerTest::received;

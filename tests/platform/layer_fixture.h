@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "testing_hooks.h"
+#include "platform/testing/testing_hooks.h"
 
 class LayerTest : public ::testing::Test {
  protected:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "score_server.h"
+#include "tests/score_service/score_server.h"
 
 int main(int argc, char** argv) {
   int port = 0;

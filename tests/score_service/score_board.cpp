@@ -1,9 +1,9 @@
 // The stand-in service's table, its fetch reply and its decoding of submit messages.
-#include "score_board.h"
+#include "tests/score_service/score_board.h"
 
 #include <algorithm>
 
-#include "scores/score_codec.h"
+#include "game/scores/score_codec.h"
 
 namespace {
 constexpr size_t ServiceRowLimit = 7;

@@ -1,5 +1,5 @@
 // The stand-in score service's sockets and its request handling.
-#include "score_server.h"
+#include "tests/score_service/score_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "online/online_scores.h"
+#include "game/online/online_scores.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "score_board.h"
+#include "tests/score_service/score_board.h"
 
 // The response to one request line ("GET /path?query HTTP/1.1", or with the whole address as a proxy
 // sees it): status code, body, and the row a submit put into the table.

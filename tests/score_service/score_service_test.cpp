@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "online/online_scores.h"
-#include "score_server.h"
-#include "scores/score_codec.h"
+#include "game/online/online_scores.h"
+#include "game/scores/score_codec.h"
+#include "tests/score_service/score_server.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SetEffectsVolume for the game tests, recorded for the options screen's checks.
-#include "support/effects_volume_double.h"
+#include "tests/support/effects_volume_double.h"
 
-#include "sound/sound_table.h"
+#include "game/sound/sound_table.h"
 
 std::vector<int>& EffectsVolumeCalls() {
   static std::vector<int> calls;

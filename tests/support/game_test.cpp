@@ -1,8 +1,8 @@
 // Set-up and tear-down of the base fixture of the game tests.
-#include "support/game_test.h"
+#include "tests/support/game_test.h"
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
 
 void GameTest::SetUp() {
   ResetGameModule();

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "support/recording_platform.h"
+#include "tests/support/recording_platform.h"
 
 class GameTest : public ::testing::Test {
  protected:

@@ -1,10 +1,10 @@
 // SubmitOnlineScore and ClearFrameView for the game tests.
-#include "support/online_scores_double.h"
+#include "tests/support/online_scores_double.h"
 
-#include "online/online_scores.h"
-#include "online/online_scores_waiting.h"
-#include "support/recording_platform.h"
-#include "scores/score_file.h"
+#include "game/online/online_scores.h"
+#include "game/online/online_scores_waiting.h"
+#include "game/scores/score_file.h"
+#include "tests/support/recording_platform.h"
 
 OnlineScoresDouble& TestOnlineScores() {
   static OnlineScoresDouble double_;

@@ -1,15 +1,15 @@
 // The playthrough harness over the recording double's input script and data folder.
-#include "support/play_harness.h"
+#include "tests/support/play_harness.h"
 
 #include <sstream>
 
-#include "core/game_globals.h"
-#include "core/game_random.h"
-#include "core/platform_ops.h"
-#include "objects/object_list.h"
-#include "support/recording_platform.h"
-#include "stage/stage_grid.h"
-#include "states/game_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_random.h"
+#include "game/core/platform_ops.h"
+#include "game/objects/object_list.h"
+#include "game/stage/stage_grid.h"
+#include "game/states/game_state_machine.h"
+#include "tests/support/recording_platform.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/game_test.h"
-#include "support/stage_picture.h"
+#include "tests/support/game_test.h"
+#include "tests/support/stage_picture.h"
 
 struct GameObject;
 

@@ -1,5 +1,5 @@
 // The recording double's bookkeeping and the fourteen platform operations that feed it.
-#include "support/recording_platform.h"
+#include "tests/support/recording_platform.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

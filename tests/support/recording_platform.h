@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 // One DrawPicture call as the game made it; frame counts the ShowFrame calls made before it.
 struct DrawCall {

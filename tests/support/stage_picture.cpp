@@ -1,12 +1,12 @@
 // Stage files for tests, from text pictures of the grid.
-#include "support/stage_picture.h"
+#include "tests/support/stage_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "support/recording_platform.h"
-#include "stage/stage_grid.h"
+#include "game/stage/stage_grid.h"
+#include "tests/support/recording_platform.h"
 
 StagePicture::StagePicture(const std::vector<std::string>& rows) : cells_(Columns * Rows, '0') {
   if (rows.size() > static_cast<size_t>(Rows)) ADD_FAILURE() << "stage picture has more than 36 rows";

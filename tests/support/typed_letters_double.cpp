@@ -1,8 +1,8 @@
 // ScanTypedLetters over a set of held letters that the test sets, scanned in alphabetical order as an
 // edition's keyboard scan does.
-#include "support/typed_letters_double.h"
+#include "tests/support/typed_letters_double.h"
 
-#include "core/typed_letters.h"
+#include "game/core/typed_letters.h"
 
 namespace {
 std::string heldLetters;

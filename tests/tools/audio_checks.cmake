@@ -9,11 +9,11 @@ add_dependencies(audio_effects_test sounds)
 gtest_discover_tests(audio_effects_test PROPERTIES LABELS tools DISCOVERY_TIMEOUT 60)
 
 add_library(module_tune_round STATIC ${CMAKE_CURRENT_SOURCE_DIR}/module_tune_round.cpp)
-target_include_directories(module_tune_round PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(module_tune_round PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(module_tune_round PUBLIC quarvel_dumb m)
 
 add_library(band_energy STATIC ${CMAKE_CURRENT_SOURCE_DIR}/band_energy.cpp)
-target_include_directories(band_energy PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(band_energy PUBLIC ${PROJECT_SOURCE_DIR})
 
 add_executable(module_render ${CMAKE_CURRENT_SOURCE_DIR}/module_render.cpp)
 target_link_libraries(module_render PRIVATE module_tune_round band_energy)

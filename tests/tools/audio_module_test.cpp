@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
-#include "band_energy.h"
-#include "module_tune_round.h"
+#include "tests/tools/band_energy.h"
+#include "tests/tools/module_tune_round.h"
 
 namespace {
 

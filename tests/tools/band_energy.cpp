@@ -1,5 +1,5 @@
 // Hann-windowed power spectra of half-overlapping mono windows, summed per band.
-#include "band_energy.h"
+#include "tests/tools/band_energy.h"
 
 #include <cmath>
 #include <complex>

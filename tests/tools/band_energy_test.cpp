@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "band_energy.h"
+#include "tests/tools/band_energy.h"
 
 namespace {
 

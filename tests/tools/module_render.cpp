@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "band_energy.h"
-#include "module_tune_round.h"
+#include "tests/tools/band_energy.h"
+#include "tests/tools/module_tune_round.h"
 
 namespace {
 

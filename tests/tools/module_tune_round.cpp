@@ -1,5 +1,5 @@
 // Renders a tune in short chunks and watches DUMB's current order to find where it loops.
-#include "module_tune_round.h"
+#include "tests/tools/module_tune_round.h"
 
 #include <algorithm>
 #include <cmath>

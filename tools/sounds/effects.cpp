@@ -1,7 +1,7 @@
 // Recipes of the fourteen effects. The gold chime and the teleport start at full level because
 // the game restarts them every frame; the fuse outlasts the bomb; the clock ticks for ten seconds
 // and ends where it began, so it loops without a seam.
-#include "effects.h"
+#include "tools/sounds/effects.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "synth.h"
+#include "tools/sounds/synth.h"
 
 struct Effect {
   std::string name;  // file base name: sfx/<name>.ogg and sfx/<name>.wav

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "effects.h"
-#include "ogg_writer.h"
-#include "wav_writer.h"
+#include "tools/sounds/effects.h"
+#include "tools/sounds/ogg_writer.h"
+#include "tools/sounds/wav_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

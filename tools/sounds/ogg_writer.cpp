@@ -1,12 +1,12 @@
 // Ogg Vorbis writer of the sound tool: variable bit rate, quality 0.5, one logical stream.
-#include "ogg_writer.h"
+#include "tools/sounds/ogg_writer.h"
 
 #include <cstdio>
 #include <vector>
 
 #include <vorbis/vorbisenc.h>
 
-#include "pcm16.h"
+#include "tools/sounds/pcm16.h"
 
 namespace {
 

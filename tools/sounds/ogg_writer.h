@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "synth.h"
+#include "tools/sounds/synth.h"
 
 // The stream serial is fixed so that the same signal always gives the same bytes.
 // False when encoding or writing fails.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "synth.h"
+#include "tools/sounds/synth.h"
 
 inline std::vector<int16_t> ToPcm16(const synth::Signal& samples) {
   std::vector<int16_t> pcm(samples.size());

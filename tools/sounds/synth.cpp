@@ -1,5 +1,5 @@
 // Oscillators, noise, envelopes and filters of the sound-effect synthesiser.
-#include "synth.h"
+#include "tools/sounds/synth.h"
 
 #include <algorithm>
 #include <cmath>

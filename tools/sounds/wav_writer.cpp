@@ -1,11 +1,11 @@
 // RIFF/WAVE writer of the sound tool.
-#include "wav_writer.h"
+#include "tools/sounds/wav_writer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
-#include "pcm16.h"
+#include "tools/sounds/pcm16.h"
 
 namespace {
 void PutU32(std::vector<uint8_t>& out, uint32_t value) {

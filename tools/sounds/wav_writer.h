@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "synth.h"
+#include "tools/sounds/synth.h"
 
 // False when the file cannot be written completely.
 bool WriteWav(const std::string& path, const synth::Signal& samples);

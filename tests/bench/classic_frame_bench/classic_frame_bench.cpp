@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "frame_ddraw.h"
-#include "frame_scene.h"
-#include "frame_sdl.h"
+#include "tests/bench/classic_frame_bench/frame_ddraw.h"
+#include "tests/bench/classic_frame_bench/frame_scene.h"
+#include "tests/bench/classic_frame_bench/frame_sdl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The benchmark frame on the layer: a full-screen pop-up window, DirectDraw in exclusive mode and the
 // classic's blits and flip.
-#include "frame_ddraw.h"
+#include "tests/bench/classic_frame_bench/frame_ddraw.h"
 
 #include <windows.h>
 #include <ddraw.h>

@@ -1,7 +1,7 @@
 // The frame through the layer's DirectDraw as the classic edition draws it: exclusive 800x600 at 16 bits,
 // off-screen surfaces in video memory, Blt with the source key into the back buffer, then Flip.
 #pragma once
-#include "frame_scene.h"
+#include "tests/bench/classic_frame_bench/frame_scene.h"
 
 namespace classic_frame_bench {
 

@@ -1,5 +1,5 @@
 // Builds the benchmark's pictures from arithmetic patterns and lays out one frame of a busy stage.
-#include "frame_scene.h"
+#include "tests/bench/classic_frame_bench/frame_scene.h"
 
 #include <algorithm>
 

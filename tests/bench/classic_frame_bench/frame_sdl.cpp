@@ -1,5 +1,5 @@
 // The reference frame on SDL2's own surfaces and window surface.
-#include "frame_sdl.h"
+#include "tests/bench/classic_frame_bench/frame_sdl.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // The reference frame: the same rectangles through SDL_BlitSurface on RGB565 surfaces with a colour key,
 // into a 16-bit back surface that is then blitted into an 800x600 window's surface.
 #pragma once
-#include "frame_scene.h"
+#include "tests/bench/classic_frame_bench/frame_scene.h"
 
 namespace classic_frame_bench {
 

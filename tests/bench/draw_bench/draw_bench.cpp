@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "draw_bench_engine.h"
-#include "draw_bench_sdl.h"
+#include "tests/bench/draw_bench/draw_bench_engine.h"
+#include "tests/bench/draw_bench/draw_bench_sdl.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "draw_bench_scene.h"
+#include "tests/bench/draw_bench/draw_bench_scene.h"
 
 namespace draw_bench {
 

@@ -1,6 +1,6 @@
 // The stage frame through the engine: pictures made from the scene's pixels, keyed rectangles drawn with
 // BlendRect and the rest with CopyRect, then the display's present.
-#include "draw_bench_engine.h"
+#include "tests/bench/draw_bench/draw_bench_engine.h"
 
 namespace draw_bench {
 namespace {

@@ -2,10 +2,10 @@
 #pragma once
 #include <vector>
 
-#include "display/display.h"
-#include "display/graphic.h"
-#include "draw_bench_clock.h"
-#include "draw_bench_scene.h"
+#include "engine/display/display.h"
+#include "engine/display/graphic.h"
+#include "tests/bench/draw_bench/draw_bench_clock.h"
+#include "tests/bench/draw_bench/draw_bench_scene.h"
 
 namespace draw_bench {
 

@@ -1,5 +1,5 @@
 // The benchmark's scene: generated pictures and the draws of one stage frame.
-#include "draw_bench_scene.h"
+#include "tests/bench/draw_bench/draw_bench_scene.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The stage frame through SDL2's accelerated or software renderer: one texture per picture, the colour key
 // turned into alpha by SDL, blended draws for keyed rectangles and plain copies for the rest.
-#include "draw_bench_sdl.h"
+#include "tests/bench/draw_bench/draw_bench_sdl.h"
 
 #include <SDL.h>
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "draw_bench_clock.h"
-#include "draw_bench_scene.h"
+#include "tests/bench/draw_bench/draw_bench_clock.h"
+#include "tests/bench/draw_bench/draw_bench_scene.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

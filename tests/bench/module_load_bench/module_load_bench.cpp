@@ -10,8 +10,8 @@
 
 #include <dumb.h>
 
-#include "bass/module_reader.h"
-#include "sound/module_stream_files.h"
+#include "engine/sound/module_stream_files.h"
+#include "platform/bass/module_reader.h"
 
 namespace {
 

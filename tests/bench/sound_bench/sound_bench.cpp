@@ -11,7 +11,7 @@
 
 #include <dumb.h>
 
-#include "sound/sound_player.h"
+#include "engine/sound/sound_player.h"
 
 namespace {
 

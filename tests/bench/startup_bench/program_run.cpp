@@ -1,5 +1,5 @@
 // Programs started with fork and exec, ended with SIGTERM and then SIGKILL; the scratch program folder.
-#include "program_run.h"
+#include "tests/bench/startup_bench/program_run.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 // The screen samples through Xlib's XGetImage of the root window.
-#include "screen_watch.h"
+#include "tests/bench/startup_bench/screen_watch.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "program_run.h"
-#include "screen_watch.h"
+#include "tests/bench/startup_bench/program_run.h"
+#include "tests/bench/startup_bench/screen_watch.h"
 
 namespace fs = std::filesystem;
 

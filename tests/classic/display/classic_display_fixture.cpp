@@ -1,24 +1,24 @@
 // The display of the classic tests: window, DirectDraw and the start-up pictures, silent.
-#include "display/classic_display_fixture.h"
+#include "tests/classic/display/classic_display_fixture.h"
 
 #include <ddraw.h>
-#include <testing_hooks.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "core/game_globals.h"
-#include "display/ddraw_display.h"
-#include "display/surface_handles.h"
-#include "display/surface_restore.h"
-#include "files/settings_file_fields.h"
-#include "program/frame_time.h"
-#include "program/game_window.h"
-#include "program/program_folder.h"
-#include "sound/classic_sound.h"
-#include "sound/sound_table.h"
-#include "transitions/blocking_curtains.h"
+#include "classic/display/ddraw_display.h"
+#include "classic/display/surface_handles.h"
+#include "classic/display/surface_restore.h"
+#include "classic/program/data_path.h"
+#include "classic/program/frame_time.h"
+#include "classic/program/game_window.h"
+#include "classic/sound/sound_ops.h"
+#include "classic/transitions/blocking_curtains.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file_fields.h"
+#include "game/sound/sound_table.h"
+#include "platform/testing/testing_hooks.h"
 
 void ClassicDisplayTest::SetUp() {
   test_hooks::ResetLayer();

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/platform_ops.h"
+#include "game/core/platform_ops.h"
 
 class ClassicDisplayTest : public ::testing::Test {
  protected:

@@ -11,12 +11,12 @@
 #include <string>
 #include <utility>
 
-#include "core/game_globals.h"
-#include "files/settings_file.h"
-#include "files/settings_file_fields.h"
-#include "files/settings_scrambler.h"
-#include "program/program_folder.h"
-#include "scores/score_table.h"
+#include "classic/program/data_path.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file.h"
+#include "game/files/settings_file_fields.h"
+#include "game/files/settings_scrambler.h"
+#include "game/scores/score_table.h"
 
 namespace {
 

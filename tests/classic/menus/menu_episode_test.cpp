@@ -2,12 +2,12 @@
 // Escape is looked at only after the choice, and nothing of a choice outlives a return to the title.
 #include <gtest/gtest.h>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "display/classic_display_fixture.h"
-#include "menus/menu_screens.h"
-#include "objects/game_objects.h"
-#include "states/classic_state_machine.h"
+#include "classic/states/classic_state_machine.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_screens.h"
+#include "game/objects/game_objects.h"
+#include "tests/classic/display/classic_display_fixture.h"
 
 namespace {
 

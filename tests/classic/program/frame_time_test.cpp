@@ -1,8 +1,8 @@
 // The classic frame time: the 6 ms floor by waiting, and the 250 ms averaging window.
 #include <gtest/gtest.h>
 
-#include "core/game_globals.h"
-#include "program/frame_time.h"
+#include "classic/program/frame_time.h"
+#include "game/core/game_globals.h"
 
 namespace {
 

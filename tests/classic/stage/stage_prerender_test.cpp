@@ -2,16 +2,16 @@
 // drawn, and the hole patches and the re-render after a surface loss following the grid.
 #include <gtest/gtest.h>
 
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "display/classic_display_fixture.h"
-#include "display/surface_colors.h"
-#include "display/surface_handles.h"
-#include "display/surface_restore.h"
-#include "objects/game_objects.h"
-#include "stage/stage_grid.h"
-#include "stage/stage_prerender.h"
-#include "stage/tile_map.h"
+#include "classic/display/surface_colors.h"
+#include "classic/display/surface_handles.h"
+#include "classic/display/surface_restore.h"
+#include "classic/stage/stage_prerender.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/objects/game_objects.h"
+#include "game/stage/stage_grid.h"
+#include "game/stage/tile_map.h"
+#include "tests/classic/display/classic_display_fixture.h"
 
 namespace {
 

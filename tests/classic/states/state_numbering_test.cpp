@@ -2,7 +2,7 @@
 // edition, and the shared code's outro state is the classic stage end.
 #include <gtest/gtest.h>
 
-#include "core/game_globals.h"
+#include "game/core/game_globals.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // stage end; opening holds the panels 1.5 s and leaves the new picture; neither runs unless pending.
 #include <gtest/gtest.h>
 
-#include "core/game_globals.h"
-#include "display/classic_display_fixture.h"
-#include "display/ddraw_display.h"
-#include "display/surface_handles.h"
-#include "program/frame_time.h"
-#include "sound/classic_sound.h"
-#include "stage/tile_map.h"
-#include "transitions/blocking_curtains.h"
+#include "classic/display/ddraw_display.h"
+#include "classic/display/surface_handles.h"
+#include "classic/program/frame_time.h"
+#include "classic/sound/sound_ops.h"
+#include "classic/transitions/blocking_curtains.h"
+#include "game/core/game_globals.h"
+#include "game/stage/tile_map.h"
+#include "tests/classic/display/classic_display_fixture.h"
 
 namespace {
 

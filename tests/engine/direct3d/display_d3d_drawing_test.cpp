@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "direct3d/display_d3d_fixture.h"
+#include "tests/engine/direct3d/display_d3d_fixture.h"
 
 using namespace display_d3d_test;
 

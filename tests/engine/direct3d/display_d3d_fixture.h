@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <ximage.h>
 
-#include "direct3d/display_d3d.h"
-#include "direct3d/graphic_d3d.h"
-#include "display/display.h"
-#include "opengl/display_gl_fixture.h"
-#include "testing_hooks.h"
-#include "ximage.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/display/display.h"
+#include "platform/testing/testing_hooks.h"
+#include "tests/engine/opengl/display_gl_fixture.h"
 
 namespace display_d3d_test {
 

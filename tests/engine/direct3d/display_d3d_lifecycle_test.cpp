@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "direct3d/display_d3d_fixture.h"
-#include "direct3d/picture_registry.h"
+#include "engine/direct3d/picture_registry.h"
+#include "tests/engine/direct3d/display_d3d_fixture.h"
 
 using namespace display_d3d_test;
 

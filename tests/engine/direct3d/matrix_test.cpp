@@ -1,7 +1,7 @@
 // The matrix helpers: the elements each one writes, and products applying their left side first.
 #include <gtest/gtest.h>
 
-#include "direct3d/matrix.h"
+#include "engine/direct3d/matrix.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "direct3d/display_d3d.h"
-#include "direct3d/graphic_d3d.h"
-#include "display/display.h"
-#include "opengl/display_gl.h"
-#include "opengl/graphic_gl.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/direct3d/graphic_d3d.h"
+#include "engine/display/display.h"
+#include "engine/opengl/display_gl.h"
+#include "engine/opengl/graphic_gl.h"
 
 namespace {
 

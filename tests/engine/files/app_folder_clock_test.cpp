@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "clock/engine_clock.h"
-#include "display/display.h"
-#include "display/engine_messages.h"
-#include "files/app_folder.h"
+#include "engine/clock/engine_clock.h"
+#include "engine/display/display.h"
+#include "engine/display/engine_messages.h"
+#include "engine/files/app_folder.h"
 
 TEST(AppFolder, IsTheProgramsFolderAndPathsJoinWithBackslashes) {
   char module[MAX_PATH];

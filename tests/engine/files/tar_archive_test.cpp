@@ -4,13 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <ximage.h>
 
-#include "files/archive_registry.h"
-#include "files/file_stream.h"
-#include "files/tar_archive.h"
-#include "files/tar_builder.h"
-#include "pictures/picture_decoding.h"
-#include "ximage.h"
+#include "engine/files/archive_registry.h"
+#include "engine/files/file_stream.h"
+#include "engine/files/tar_archive.h"
+#include "engine/pictures/picture_decoding.h"
+#include "tests/engine/files/tar_builder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The TAR writer of the engine tests (ustar headers with octal sizes and a valid checksum).
-#include "files/tar_builder.h"
+#include "tests/engine/files/tar_builder.h"
 
 #include <unistd.h>
 

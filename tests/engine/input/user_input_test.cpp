@@ -1,10 +1,10 @@
 // KUserInput over the real layer: injected keys through the asynchronous key state, the key-code
 // table, joysticks, the pointer count, the wheel and the software pointer drawn by the display.
-#include "input/user_input.h"
+#include "engine/input/user_input.h"
 
 #include <gtest/gtest.h>
 
-#include "opengl/display_gl_fixture.h"
+#include "tests/engine/opengl/display_gl_fixture.h"
 
 using namespace display_gl_test;
 

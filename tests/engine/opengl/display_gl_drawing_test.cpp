@@ -2,8 +2,8 @@
 // copies at known places, mirror flags, blend modes, tint, the fade overlay and a capture redrawn.
 #include <gtest/gtest.h>
 
-#include "opengl/display_gl_fixture.h"
-#include "opengl/graphic_gl.h"
+#include "engine/opengl/graphic_gl.h"
+#include "tests/engine/opengl/display_gl_fixture.h"
 
 using namespace display_gl_test;
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <ximage.h>
 
-#include "display/display.h"
-#include "opengl/display_gl.h"
-#include "testing_hooks.h"
-#include "ximage.h"
+#include "engine/display/display.h"
+#include "engine/opengl/display_gl.h"
+#include "platform/testing/testing_hooks.h"
 
 namespace display_gl_test {
 

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <thread>
 
-#include "files/app_folder.h"
-#include "opengl/display_gl_fixture.h"
-#include "opengl/graphic_gl.h"
+#include "engine/files/app_folder.h"
+#include "engine/opengl/graphic_gl.h"
+#include "tests/engine/opengl/display_gl_fixture.h"
 
 using namespace display_gl_test;
 

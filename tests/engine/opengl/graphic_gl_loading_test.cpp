@@ -6,8 +6,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "opengl/display_gl_fixture.h"
-#include "opengl/graphic_gl.h"
+#include "engine/opengl/graphic_gl.h"
+#include "tests/engine/opengl/display_gl_fixture.h"
 
 using namespace display_gl_test;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/sound_player.h"
-#include "sound_hooks.h"
+#include "engine/sound/sound_player.h"
+#include "platform/testing/sound_hooks.h"
 
 namespace {
 

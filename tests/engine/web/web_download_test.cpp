@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "web/loopback_http_server.h"
-#include "web/web_download.h"
-#include "wininet_hooks.h"
+#include "engine/web/web_download.h"
+#include "platform/testing/wininet_hooks.h"
+#include "tests/engine/web/loopback_http_server.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Bombs and holes: the drop, the explosion over each kind of floor, the hole's life and what stands
 // in it, the push-out when it closes, and a bomb on the bottom row.
-#include "bombs/bombs.h"
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "enemies/enemies.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "stage/stage_grid.h"
-#include "support/game_test.h"
-#include "support/play_harness.h"
+#include "game/bombs/bombs.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/enemies/enemies.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_grid.h"
+#include "tests/support/game_test.h"
+#include "tests/support/play_harness.h"
 
 namespace {
 

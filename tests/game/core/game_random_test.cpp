@@ -1,5 +1,5 @@
 // The game's generator must give the run-time library's sequence, or replays and stages drift.
-#include "core/game_random.h"
+#include "game/core/game_random.h"
 
 #include <gtest/gtest.h>
 

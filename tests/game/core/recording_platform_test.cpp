@@ -1,8 +1,8 @@
 // The recording double itself: the game tests rely on its data folder, input script and picture log.
 #include <cstdio>
 
-#include "support/game_test.h"
-#include "support/stage_picture.h"
+#include "tests/support/game_test.h"
+#include "tests/support/stage_picture.h"
 
 using RecordingPlatformTest = GameTest;
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_globals.h"
-#include "drawing/font_text.h"
-#include "drawing/hud.h"
-#include "drawing/sprite_regions.h"
-#include "drawing/tutorial_text.h"
-#include "support/game_test.h"
+#include "game/core/game_globals.h"
+#include "game/drawing/font_text.h"
+#include "game/drawing/hud.h"
+#include "game/drawing/sprite_regions.h"
+#include "game/drawing/tutorial_text.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

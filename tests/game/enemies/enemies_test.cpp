@@ -1,13 +1,13 @@
 // Enemies: the chase decision by open ways and the player's cell, speeds per difficulty, climbing to
 // a ladder's top, springs, and the enemy a second player steers.
-#include "core/game_globals.h"
-#include "core/game_random.h"
-#include "core/input_flags.h"
-#include "enemies/enemies.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "support/game_test.h"
-#include "support/play_harness.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_random.h"
+#include "game/core/input_flags.h"
+#include "game/enemies/enemies.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "tests/support/game_test.h"
+#include "tests/support/play_harness.h"
 
 namespace {
 

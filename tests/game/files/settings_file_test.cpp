@@ -1,16 +1,16 @@
 // The settings file: defaults, the scrambled round trip, the classic layout read by the main edition,
 // the plain file a killed run leaves, damaged and foreign files, and writes that fail.
-#include "files/settings_file.h"
+#include "game/files/settings_file.h"
 
 #include <array>
 #include <filesystem>
 #include <ostream>
 #include <string>
 
-#include "core/game_globals.h"
-#include "files/settings_file_fields.h"
-#include "files/settings_scrambler.h"
-#include "support/game_test.h"
+#include "game/core/game_globals.h"
+#include "game/files/settings_file_fields.h"
+#include "game/files/settings_scrambler.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

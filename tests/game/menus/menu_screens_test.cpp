@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "menus/menu_cursor.h"
-#include "menus/menu_screens.h"
-#include "menus/menu_state.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "states/game_state_machine.h"
-#include "support/effects_volume_double.h"
-#include "support/game_test.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_cursor.h"
+#include "game/menus/menu_screens.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/curtain.h"
+#include "tests/support/effects_volume_double.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Spawner timing: the n-th spawner shows its bonus one frame after about 5 x n seconds of play, for
 // about 10 seconds, and its expiry removes the newest bonus of its type.
-#include "objects/bonus_spawner.h"
+#include "game/objects/bonus_spawner.h"
 
-#include "core/game_globals.h"
-#include "support/game_test.h"
+#include "game/core/game_globals.h"
+#include "tests/support/game_test.h"
 
 using BonusSpawnerTest = GameTest;
 

@@ -1,9 +1,9 @@
 // The animation table: frame steps strictly after each period, loops, stays on the last frame, the
 // door's and the spring's frame counts, and the rectangle each frame cuts from the SpriteSheet.
-#include "objects/object_animation.h"
+#include "game/objects/object_animation.h"
 
-#include "core/game_globals.h"
-#include "support/game_test.h"
+#include "game/core/game_globals.h"
+#include "tests/support/game_test.h"
 
 using ObjectAnimationTest = GameTest;
 

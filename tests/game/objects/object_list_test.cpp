@@ -1,9 +1,9 @@
 // The object list: newest first, lookups by type and count, removal of any record and walks that
 // survive removals made while they run.
-#include "objects/object_list.h"
+#include "game/objects/object_list.h"
 
-#include "core/game_random.h"
-#include "support/game_test.h"
+#include "game/core/game_random.h"
+#include "tests/support/game_test.h"
 
 using ObjectListTest = GameTest;
 

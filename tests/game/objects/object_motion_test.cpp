@@ -1,12 +1,12 @@
 // Gravity, falling, landing, rope catch, head bumps, deadly cells, the playfield clamp, the spring's
 // bounce, placing the player, and the per-frame walk that moves and draws each object in each state.
-#include "objects/object_motion.h"
+#include "game/objects/object_motion.h"
 
-#include "core/game_globals.h"
-#include "objects/object_walk.h"
-#include "stage/stage_grid.h"
-#include "support/game_test.h"
-#include "support/stage_picture.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_walk.h"
+#include "game/stage/stage_grid.h"
+#include "tests/support/game_test.h"
+#include "tests/support/stage_picture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Reading the score service's reply into the table: the row count, the score limit, the name cut and
 // replies that are no table or longer than the decoding buffer.
-#include "online/online_scores.h"
+#include "game/online/online_scores.h"
 
 #include <string>
 
-#include "scores/score_codec.h"
-#include "scores/score_table.h"
-#include "support/game_test.h"
+#include "game/scores/score_codec.h"
+#include "game/scores/score_table.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // floors, ladders and ropes, the stage clock, the pause key, the popup and the death.
 #include <limits>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "drawing/score_popup.h"
-#include "objects/object_list.h"
-#include "player/player_rules.h"
-#include "sound/sound_table.h"
-#include "stage/stage_clock.h"
-#include "states/pause.h"
-#include "support/game_test.h"
-#include "support/play_harness.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/drawing/score_popup.h"
+#include "game/objects/object_list.h"
+#include "game/player/player_rules.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_clock.h"
+#include "game/states/pause.h"
+#include "tests/support/game_test.h"
+#include "tests/support/play_harness.h"
 
 namespace {
 

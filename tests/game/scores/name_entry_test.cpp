@@ -1,20 +1,20 @@
 // The main edition's name entry: entering it, typing and Backspace sequences, Enter's refusal of "?",
 // the accepted name's submit and return to the title, and what each frame draws.
-#include "scores/name_entry.h"
+#include "game/scores/name_entry.h"
 
 #include <string>
 #include <vector>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "menus/menu_state.h"
-#include "objects/object_list.h"
-#include "scores/name_entry_rules.h"
-#include "scores/score_table.h"
-#include "sound/sound_table.h"
-#include "support/game_test.h"
-#include "support/online_scores_double.h"
-#include "support/typed_letters_double.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_state.h"
+#include "game/objects/object_list.h"
+#include "game/scores/name_entry_rules.h"
+#include "game/scores/score_table.h"
+#include "game/sound/sound_table.h"
+#include "tests/support/game_test.h"
+#include "tests/support/online_scores_double.h"
+#include "tests/support/typed_letters_double.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The local score file: its round trip, the check byte, and files that are damaged or too long.
-#include "scores/score_file.h"
+#include "game/scores/score_file.h"
 
 #include <string>
 
-#include "scores/score_codec.h"
-#include "scores/score_table.h"
-#include "support/game_test.h"
+#include "game/scores/score_codec.h"
+#include "game/scores/score_table.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

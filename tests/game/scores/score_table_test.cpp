@@ -1,11 +1,11 @@
 // The best-score table: where a new score goes, and which rows are drawn where.
-#include "scores/score_table.h"
+#include "game/scores/score_table.h"
 
 #include <string>
 #include <vector>
 
-#include "drawing/sprite_regions.h"
-#include "support/game_test.h"
+#include "game/drawing/sprite_regions.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

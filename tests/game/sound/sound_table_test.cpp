@@ -1,13 +1,13 @@
 // The effect table's loading through the platform's LoadEffect, the music-track sequence, and the
 // main edition's slot rules over a fake sound player that logs every call.
-#include "sound/sound_table.h"
+#include "game/sound/sound_table.h"
 
 #include <string>
 #include <vector>
 
-#include "core/game_globals.h"
-#include "sound/sample_slots.h"
-#include "support/game_test.h"
+#include "game/core/game_globals.h"
+#include "game/sound/sample_slots.h"
+#include "tests/support/game_test.h"
 
 using SoundTableTest = GameTest;
 

@@ -1,17 +1,17 @@
 // Stage loading: the column-major scan and what it creates, the enemy thinning per difficulty, the move
 // to the next episode for a missing stage, short and damaged files, and the stage-time table.
-#include "stage/level_file.h"
+#include "game/stage/level_file.h"
 
 #include <cstdio>
 #include <random>
 #include <set>
 
-#include "core/game_globals.h"
-#include "objects/bonus_spawner.h"
-#include "objects/object_list.h"
-#include "stage/stage_grid.h"
-#include "support/game_test.h"
-#include "support/stage_picture.h"
+#include "game/core/game_globals.h"
+#include "game/objects/bonus_spawner.h"
+#include "game/objects/object_list.h"
+#include "game/stage/stage_grid.h"
+#include "tests/support/game_test.h"
+#include "tests/support/stage_picture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The grid's tile classes, cell and wall tests, snapping and contact distance, with their odd corners:
 // truncating division, whole-index bounds and the screen-edge walls.
-#include "stage/stage_grid.h"
+#include "game/stage/stage_grid.h"
 
 #include <set>
 
-#include "support/game_test.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "bombs/bombs.h"
-#include "core/game_globals.h"
-#include "core/game_random.h"
-#include "core/input_flags.h"
-#include "objects/object_list.h"
-#include "stage/level_file.h"
-#include "support/game_test.h"
-#include "states/game_state_machine.h"
+#include "game/bombs/bombs.h"
+#include "game/core/game_globals.h"
+#include "game/core/game_random.h"
+#include "game/core/input_flags.h"
+#include "game/objects/object_list.h"
+#include "game/stage/level_file.h"
+#include "game/states/game_state_machine.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

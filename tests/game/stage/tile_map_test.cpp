@@ -1,11 +1,11 @@
 // The per-frame tile map and the episode pictures: what is drawn from where, what is skipped, and how
 // missing pictures are reported.
-#include "stage/tile_map.h"
+#include "game/stage/tile_map.h"
 
-#include "bombs/holes.h"
-#include "core/game_globals.h"
-#include "stage/stage_grid.h"
-#include "support/game_test.h"
+#include "game/bombs/holes.h"
+#include "game/core/game_globals.h"
+#include "game/stage/stage_grid.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

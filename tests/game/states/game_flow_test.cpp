@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/input_flags.h"
-#include "menus/menu_screens.h"
-#include "scores/score_table.h"
-#include "sound/sound_table.h"
-#include "states/stage_states_fixture.h"
-#include "support/online_scores_double.h"
-#include "support/typed_letters_double.h"
+#include "game/core/input_flags.h"
+#include "game/menus/menu_screens.h"
+#include "game/scores/score_table.h"
+#include "game/sound/sound_table.h"
+#include "tests/game/states/stage_states_fixture.h"
+#include "tests/support/online_scores_double.h"
+#include "tests/support/typed_letters_double.h"
 
 namespace {
 

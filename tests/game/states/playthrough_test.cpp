@@ -1,11 +1,11 @@
 // Scripted playthroughs of whole stages, each named after what it pins; the expected state, score,
 // grid and objects at the end come from the rules run frame by frame.
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "support/game_test.h"
-#include "support/play_harness.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "tests/support/game_test.h"
+#include "tests/support/play_harness.h"
 
 namespace {
 

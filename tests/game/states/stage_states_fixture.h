@@ -6,16 +6,16 @@
 #include <functional>
 #include <string>
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "stage/level_file.h"
-#include "stage/tile_map.h"
-#include "states/game_state_machine.h"
-#include "support/game_test.h"
-#include "support/play_harness.h"
-#include "support/stage_picture.h"
-#include "support/typed_letters_double.h"
-#include "transitions/curtain.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/stage/level_file.h"
+#include "game/stage/tile_map.h"
+#include "game/states/game_state_machine.h"
+#include "game/transitions/curtain.h"
+#include "tests/support/game_test.h"
+#include "tests/support/play_harness.h"
+#include "tests/support/stage_picture.h"
+#include "tests/support/typed_letters_double.h"
 
 // Stage time of episode e, stage s in the test table: 100 + its index, so each stage's time is its own.
 inline int TableTime(int episode, int stage) { return 100 + (episode - 1) * 20 + (stage - 1); }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/input_flags.h"
-#include "player/player_rules.h"
-#include "scores/score_table.h"
-#include "sound/sound_table.h"
-#include "stage/stage_grid.h"
-#include "states/pause.h"
-#include "states/stage_states_fixture.h"
+#include "game/core/input_flags.h"
+#include "game/player/player_rules.h"
+#include "game/scores/score_table.h"
+#include "game/sound/sound_table.h"
+#include "game/stage/stage_grid.h"
+#include "game/states/pause.h"
+#include "tests/game/states/stage_states_fixture.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // the spiral ring around the player.
 #include <cmath>
 
-#include "core/game_globals.h"
-#include "objects/object_list.h"
-#include "sound/sound_table.h"
-#include "support/game_test.h"
-#include "transitions/curtain.h"
-#include "transitions/spiral.h"
+#include "game/core/game_globals.h"
+#include "game/objects/object_list.h"
+#include "game/sound/sound_table.h"
+#include "game/transitions/curtain.h"
+#include "game/transitions/spiral.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // generic software renderer, both opened at 800 x 600.
 #include <gtest/gtest.h>
 
-#include "direct3d/display_d3d.h"
-#include "display/game_display.h"
-#include "opengl/display_gl.h"
-#include "testing_hooks.h"
+#include "engine/direct3d/display_d3d.h"
+#include "engine/opengl/display_gl.h"
+#include "main_edition/display/game_display.h"
+#include "platform/testing/testing_hooks.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "core/game_globals.h"
-#include "core/input_flags.h"
-#include "core/platform_ops.h"
-#include "core/typed_letters.h"
-#include "input/input_mapping.h"
-#include "input/user_input.h"
-#include "testing_hooks.h"
+#include "engine/input/user_input.h"
+#include "game/core/game_globals.h"
+#include "game/core/input_flags.h"
+#include "game/core/platform_ops.h"
+#include "game/core/typed_letters.h"
+#include "main_edition/input/input_mapping.h"
+#include "platform/testing/testing_hooks.h"
 
 namespace {
 

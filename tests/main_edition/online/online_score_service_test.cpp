@@ -13,14 +13,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/platform_ops.h"
-#include "online/online_score_service.h"
-#include "online/online_scores.h"
-#include "score_server.h"
-#include "scores/score_file.h"
-#include "scores/score_table.h"
-#include "web/loopback_http_server.h"
-#include "wininet_hooks.h"
+#include "game/core/platform_ops.h"
+#include "game/online/online_scores.h"
+#include "game/scores/score_file.h"
+#include "game/scores/score_table.h"
+#include "main_edition/online/online_score_service.h"
+#include "platform/testing/wininet_hooks.h"
+#include "tests/engine/web/loopback_http_server.h"
+#include "tests/score_service/score_server.h"
 
 // Rows print as "NAME score" in failure messages.
 void PrintTo(const ServiceRow& row, std::ostream* out) { *out << row.name << ' ' << row.score; }

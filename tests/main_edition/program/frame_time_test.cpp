@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/game_globals.h"
-#include "program/frame_time.h"
+#include "game/core/game_globals.h"
+#include "main_edition/program/frame_time.h"
 
 namespace {
 

@@ -1,0 +1,37 @@
+# The layering seal: every library above the layer includes our headers from the repository root, and
+# finds first, in place of each header it may not include, a stand-in that stops the compile.
+# tests/layering proves the seal for every library and every part it may not reach.
+
+# The parts of our code whose headers a library may be sealed from.
+set(QUARVEL_SEALABLE_PARTS platform engine game main_edition classic)
+
+# Writes, under FOLDER, a stand-in for every header of each part in PARTS.
+function(quarvel_write_stand_ins folder reader)
+  file(REMOVE_RECURSE ${folder})
+  foreach(part ${ARGN})
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${part}/*.h)
+    if(part STREQUAL "platform")
+      set(why "is the platform layer's own: include the layer's Windows headers instead")
+    else()
+      set(why "is out of reach of ${reader}/: see what each part may include in README.md")
+    endif()
+    foreach(header ${headers})
+      file(WRITE ${folder}/${header}
+        "// Stands in for ${header}, which ${reader}/ may not include.\n#error \"${header} ${why}\"\n")
+    endforeach()
+  endforeach()
+endfunction()
+
+# Compiles TARGET, a library of PART, from the repository root behind the seal: of our parts it may
+# include its own and those named after MAY_INCLUDE; of the layer only its Windows headers. Its users
+# include it from the root too.
+function(quarvel_above_layer target part)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" MAY_INCLUDE)
+  set(sealed_parts ${QUARVEL_SEALABLE_PARTS})
+  list(REMOVE_ITEM sealed_parts ${part} ${arg_MAY_INCLUDE})
+  set(stand_ins ${CMAKE_BINARY_DIR}/sealed/${target})
+  quarvel_write_stand_ins(${stand_ins} ${part} ${sealed_parts})
+  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sealed_includes ${stand_ins})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_property(TARGET ${target} PROPERTY QUARVEL_SEALED_PARTS ${sealed_parts})
+endfunction()

@@ -1,0 +1,152 @@
+// Dialogs from a registered template: a launcher-like dialog answered by injected clicks and keys, its
+// automatic check box and radio buttons, captions set by the procedure, its static picture from a
+// bitmap resource, and the value given to EndDialog.
+#include <windows_dialogs.h>
+
+#include <string.h>
+
+#include <vector>
+
+#include "tests/platform/layer_fixture.h"
+
+namespace {
+
+// A 24-bit BMP of 4 x 2 pixels, all one colour.
+std::vector<BYTE> SolidBmp(BYTE r, BYTE g, BYTE b) {
+  std::vector<BYTE> bmp(54 + 2 * 12, 0);
+  auto put32 = [&](size_t at, uint32_t v) { memcpy(&bmp[at], &v, 4); };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put32(2, uint32_t(bmp.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 4);
+  put32(22, 2);
+  bmp[26] = 1;
+  bmp[28] = 24;
+  for (size_t p = 54; p < bmp.size(); p += 3) {
+    bmp[p] = b;
+    bmp[p + 1] = g;
+    bmp[p + 2] = r;
+  }
+  return bmp;
+}
+
+const DialogItemTemplate kItems[] = {
+    {"STATIC", SS_BITMAP, -1, 5, 10, 20, 10, MAKEINTRESOURCEA(106)},
+    {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1000, 220, 125, 50, 17, "Play"},
+    {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1002, 160, 125, 50, 17, "Quit"},
+    {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 1006, 10, 95, 73, 10, "Fullscreen"},
+    {"BUTTON", BS_AUTORADIOBUTTON, 1008, 90, 95, 44, 9, "English"},
+    {"BUTTON", BS_AUTORADIOBUTTON, 1009, 90, 110, 44, 9, "Fran\xc3\xa7" "ais"},
+    {"STATIC", SS_RIGHT, 1013, 60, 131, 69, 12, "example.org"},
+};
+const DialogTemplate kDialog = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                                0, 0, 282, 146, "Welcome!", "MS Sans Serif", 8, kItems, 7};
+
+struct Seen {
+  int id;
+  UINT fullscreen, english, french;
+};
+std::vector<Seen> seen;
+std::vector<std::pair<UINT, UINT>> script;  // mouse clicks (x, y) or keys (virtual key, 0xFFFF)
+
+void Play(HWND dialog) {
+  for (auto [a, b] : script) {
+    if (b == 0xFFFF) {
+      test_hooks::InjectKey(dialog, a, true);
+      test_hooks::InjectKey(dialog, a, false);
+      continue;
+    }
+    test_hooks::InjectMouseMove(dialog, int(a), int(b));
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the button goes where the pointer now is
+    test_hooks::InjectMouseButton(dialog, 1, true);
+    test_hooks::InjectMouseButton(dialog, 1, false);
+  }
+}
+
+INT_PTR CALLBACK LauncherProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    CheckDlgButton(dialog, 1006, BST_CHECKED);
+    CheckRadioButton(dialog, 1008, 1009, 1008);
+    SetDlgItemTextA(dialog, 1000, "Jouer");
+    Play(dialog);
+    return TRUE;
+  }
+  if (message == WM_COMMAND) {
+    int id = LOWORD(wParam);
+    seen.push_back({id, IsDlgButtonChecked(dialog, 1006), IsDlgButtonChecked(dialog, 1008),
+                    IsDlgButtonChecked(dialog, 1009)});
+    char caption[16];
+    GetDlgItemTextA(dialog, 1000, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Jouer");
+    if (id == 1000) EndDialog(dialog, 1);
+    if (id == 1002) EndDialog(dialog, 0);
+    return TRUE;
+  }
+  if (message == WM_CLOSE) EndDialog(dialog, 5);
+  return FALSE;
+}
+
+class DialogTest : public LayerTest {
+ protected:
+  void SetUp() override {
+    LayerTest::SetUp();
+    bmp = SolidBmp(10, 200, 30);
+    static ProgramResource resources[2];
+    resources[0] = {RT_DIALOG, 101, &kDialog, sizeof kDialog};
+    resources[1] = {RT_BITMAP, 106, bmp.data(), bmp.size()};
+    RegisterProgramResources(resources, 2);
+    seen.clear();
+    script.clear();
+  }
+  // The centre of an item given in dialog units, in client pixels.
+  static std::pair<UINT, UINT> Centre(int x, int y, int cx, int cy) {
+    return {UINT((x + cx / 2) * 6 / 4), UINT((y + cy / 2) * 13 / 8)};
+  }
+  static std::vector<BYTE> bmp;
+};
+std::vector<BYTE> DialogTest::bmp;
+
+TEST_F(DialogTest, ClicksToggleTheButtonsAndEndTheDialog) {
+  test_hooks::CapturePresentedFrames(true);
+  script = {Centre(10, 95, 73, 10), Centre(90, 110, 44, 9), Centre(220, 125, 50, 17)};
+  EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0), 1);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].id, 1006);
+  EXPECT_EQ(seen[0].fullscreen, UINT(BST_UNCHECKED));  // the check box toggled itself before the command
+  EXPECT_EQ(seen[1].id, 1009);
+  EXPECT_EQ(seen[1].english, UINT(BST_UNCHECKED));
+  EXPECT_EQ(seen[1].french, UINT(BST_CHECKED));
+  EXPECT_EQ(seen[2].id, 1000);
+
+  test_hooks::Frame frame;
+  ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
+  EXPECT_EQ(frame.width, 282 * 6 / 4);
+  EXPECT_EQ(frame.height, 146 * 13 / 8);
+  EXPECT_EQ(frame.At(5 * 6 / 4 + 1, 10 * 13 / 8 + 1), 0xFF0AC81Eu);  // the static picture
+}
+
+TEST_F(DialogTest, KeysMoveTheFocusAndPressTheFocusedButton) {
+  // Focus starts on Play; Tab moves to Quit, Escape is only a command, Space presses Quit.
+  script = {{VK_TAB, 0xFFFF}, {VK_ESCAPE, 0xFFFF}, {VK_SPACE, 0xFFFF}};
+  EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0), 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].id, IDCANCEL);
+  EXPECT_EQ(seen[1].id, 1002);
+}
+
+TEST_F(DialogTest, TheCloseBoxReachesTheProcedureAndMissingTemplatesFail) {
+  script = {};
+  struct Closer {
+    static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message == WM_INITDIALOG) test_hooks::InjectCloseRequest(dialog);
+      return LauncherProc(dialog, message, wParam, lParam);
+    }
+  };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(101), nullptr, Closer::Proc, 0), 5);
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(999), nullptr, LauncherProc, 0), -1);
+}
+
+}  // namespace
