@@ -20,6 +20,17 @@ bool IsReadableName(const char* name) {
     if (*c <= ' ' || *c >= 127) return false;
   return true;
 }
+
+// The table is the whole body: past the rows only white space may follow, up to the reply's first
+// character, including any part that did not fit the decoding buffer and any NUL among the bytes.
+bool OnlySpaceFollows(const char* plain, size_t from, size_t kept, const char* reply, size_t length) {
+  for (size_t i = from; i < kept; ++i)
+    if (!IsTextSpace(plain[i])) return false;
+  size_t carried = length > 0 ? length - 1 : 0;
+  for (size_t i = 0; i + kept < carried; ++i)
+    if (!IsTextSpace(DecodeReplyChar(reply[i]))) return false;
+  return true;
+}
 }  // namespace
 
 bool ReadScoreReply(const char* reply, size_t length) {
@@ -42,6 +53,7 @@ bool ReadScoreReply(const char* reply, size_t length) {
     SetScoreName(row, name);
     if (score >= 0 && score <= OnlineScoreLimit) row.score = score;
   }
+  if (!OnlySpaceFollows(plain, scanner.Position(), kept, reply, length)) return false;
   std::copy(std::begin(rows), std::end(rows), ScoreTable);
   return true;
 }
