@@ -56,6 +56,8 @@ TEST_F(OnlineScoresTest, AReplyThatIsNoTableLeavesTheTableAsItWas) {
       "0 \x91\x03\xec random bytes",           // a count of zero needs no rows, but nothing may follow
       "1 ANNA 900 <tail of a page>",          // junk after a whole row
       "1 ANNA 900 BOB 800",                   // more rows than announced
+      "2 ANNA 900BOB 800",                    // a score that runs into the next name
+      "1ANNA 900",                            // a count that runs into the first name
       std::string("1 ANNA 900\0junk", 15),   // junk hidden behind a NUL
       "2 FIRST 10 SECOND 20" + std::string(3000, ' ') + "JUNK",  // junk past the decoding buffer
   };
