@@ -22,6 +22,7 @@ class TextScanner {
   // Moves past the next line feed, or to the end.
   void SkipPastLineFeed();
   bool AtEnd() const { return position_ >= length_; }
+  size_t Position() const { return position_; }
 
  private:
   const char* text_;

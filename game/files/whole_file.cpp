@@ -1,8 +1,10 @@
-// Bounded whole-file reads and replacement through a temporary file and a rename.
+// Bounded whole-file reads and replacement through a temporary file synced to the disk and a rename.
 #include "game/files/whole_file.h"
 
 #include <cstdio>
 #include <string>
+
+#include "game/files/disk_sync.h"
 
 WholeFileRead ReadWholeFile(const char* path, void* buffer, size_t capacity, size_t& size) {
   size = 0;
@@ -20,8 +22,10 @@ bool ReplaceWholeFile(const char* path, const void* bytes, size_t size) {
   if (!file) return false;
   bool written = std::fwrite(bytes, 1, size, file) == size;
   written = std::fflush(file) == 0 && written;
+  // Synced before the rename: otherwise a crash can put the new name on a file whose bytes never landed.
+  written = written && SyncFileToDisk(file);
   written = std::fclose(file) == 0 && written;
-  if (written && std::rename(temporary.c_str(), path) == 0) return true;
+  if (written && RenameOnDisk(temporary.c_str(), path)) return true;
   std::remove(temporary.c_str());
   return false;
 }

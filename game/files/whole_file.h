@@ -10,6 +10,7 @@ enum class WholeFileRead { Ok, Missing, TooLong };
 // holds more than capacity bytes (buffer then holds the first capacity of them).
 WholeFileRead ReadWholeFile(const char* path, void* buffer, size_t capacity, size_t& size);
 
-// Writes the bytes to a temporary file beside path and renames it over path, so that a crash or a full
-// disk leaves the previous file whole. False when the file was not replaced.
+// Writes the bytes to a temporary file beside path, syncs it to the disk and renames it over path, so
+// that a crash, a power loss or a full disk leaves the previous file whole. False when the file was not
+// replaced.
 bool ReplaceWholeFile(const char* path, const void* bytes, size_t size);

@@ -18,5 +18,6 @@ inline constexpr int OnlineNameLength = 9;
 // the row count and that many " name score" rows; rows past the count become "empty" with score 0, a
 // score outside 0..OnlineScoreLimit leaves the row's score, names are cut to 9. Only the first 1023
 // plain characters (the reply's end) are read. A reply that is no table (no count first, a count
-// outside 0..7, fewer readable rows than it announces) changes nothing and gives false.
+// outside 0..7, fewer readable rows than it announces, anything but white space after the rows)
+// changes nothing and gives false.
 bool ReadScoreReply(const char* reply, size_t length);

@@ -134,6 +134,13 @@ int main() {
     std::fprintf(stderr, "cannot write the stage file\n");
     return 1;
   }
+  // A stage that did not load, or a run that left the playing state, times nothing worth a ratio.
+  for (const Run* run : {&few, &many})
+    if (run->enemiesAtStart == 0 || run->state != StatePlaying) {
+      std::fprintf(stderr, "rules_bench: the stage did not play (%d enemies at the start, state %d)\n",
+                   run->enemiesAtStart, run->state);
+      return 1;
+    }
   for (const Run* run : {&few, &many})
     std::printf("play frame: median %.2f us per frame over %d frames (%d enemies at the start, %d at the end, state %d)\n",
                 run->medianMicros, Frames, run->enemiesAtStart, run->enemiesAtEnd, run->state);

@@ -15,5 +15,7 @@ cmake --build "$build" --target "${name}_fuzz"
 corpus="$build/corpus/$name"
 mkdir -p "$corpus" "tests/fuzz/$name/crashers"
 binary=$(find "$build" -type f -name "${name}_fuzz" -perm -u+x | head -1)
+# The leaks CI lets pass (inside third-party libraries) would otherwise end the campaign at the first one.
+export LSAN_OPTIONS="suppressions=$PWD/.ci/leak_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$binary" -max_total_time="$seconds" -artifact_prefix="tests/fuzz/$name/crashers/" \
   "$corpus" "tests/fuzz/$name/seeds"

@@ -19,16 +19,34 @@ double Now() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Each frame starts just after a vertical blank on both sides, so no flip waits inside the timing.
+constexpr int MostReacquisitions = 10;
+int reacquisitions = 0;
+
+// Each frame starts just after a vertical blank on both sides, so no flip waits inside the timing. A frame
+// that lost the display is not counted: the display is taken back and the frame drawn again. False, with
+// the reason on stderr, when a call failed or the display keeps being lost.
 template <typename DrawFrame>
-void TimeFrames(LayerFrame& layer, DrawFrame draw, int frames, FrameTimes* times) {
-  for (int i = 0; i < frames; ++i) {
+bool TimeFrames(LayerFrame& layer, const Scene& scene, DrawFrame draw, int frames, FrameTimes* times) {
+  while (int(times->size()) < frames) {
     layer.Pump();
     layer.WaitForVerticalBlank();
     const double start = Now();
-    draw();
-    times->push_back(Now() - start);
+    const FrameResult result = draw();
+    const double took = Now() - start;
+    if (result == FrameResult::Failed) {
+      std::fprintf(stderr, "classic_frame_bench: a frame's blit or present failed\n");
+      return false;
+    }
+    if (result == FrameResult::Lost) {
+      if (++reacquisitions > MostReacquisitions || !layer.Reacquire(scene)) {
+        std::fprintf(stderr, "classic_frame_bench: the DirectDraw display was lost and not taken back\n");
+        return false;
+      }
+      continue;
+    }
+    times->push_back(took);
   }
+  return true;
 }
 
 }  // namespace
@@ -45,15 +63,19 @@ int main() {
     std::fprintf(stderr, "classic_frame_bench: the SDL window or surfaces could not be made\n");
     return 1;
   }
-  FrameTimes warmUp, ours, theirs;
-  TimeFrames(layer, [&] { layer.DrawFrame(scene); }, WarmUpFrames, &warmUp);
-  TimeFrames(layer, [&] { reference.DrawFrame(scene); }, WarmUpFrames, &warmUp);
+  auto ourFrame = [&] { return layer.DrawFrame(scene); };
+  auto theirFrame = [&] { return reference.DrawFrame(scene) ? FrameResult::Drawn : FrameResult::Failed; };
+  FrameTimes ourWarmUp, theirWarmUp, ours, theirs;
+  if (!TimeFrames(layer, scene, ourFrame, WarmUpFrames, &ourWarmUp) ||
+      !TimeFrames(layer, scene, theirFrame, WarmUpFrames, &theirWarmUp))
+    return 1;
   std::printf("classic stage frame: %zu rectangles at %dx%d, 16 bits, %d rounds of %d frames each side\n",
               scene.frame.size(), ScreenWidth, ScreenHeight, Rounds, FramesPerRound);
   for (int round = 0; round < Rounds; ++round) {
     FrameTimes ourRound, theirRound;
-    TimeFrames(layer, [&] { layer.DrawFrame(scene); }, FramesPerRound, &ourRound);
-    TimeFrames(layer, [&] { reference.DrawFrame(scene); }, FramesPerRound, &theirRound);
+    if (!TimeFrames(layer, scene, ourFrame, FramesPerRound, &ourRound) ||
+        !TimeFrames(layer, scene, theirFrame, FramesPerRound, &theirRound))
+      return 1;
     std::printf("  round %d: DirectDraw %.3f ms, SDL %.3f ms, ratio %.2f\n", round + 1, Median(ourRound),
                 Median(theirRound), Median(ourRound) / Median(theirRound));
     ours.insert(ours.end(), ourRound.begin(), ourRound.end());
@@ -61,6 +83,7 @@ int main() {
   }
   std::printf("layer DirectDraw (Blt + Flip):            median %.3f ms per frame\n", Median(ours));
   std::printf("SDL_BlitSurface keyed + window blit:      median %.3f ms per frame\n", Median(theirs));
-  std::printf("ratio ours / SDL: %.2f\n", Median(ours) / Median(theirs));
+  std::printf("ratio ours / SDL: %.2f (the display was lost and taken back %d times)\n", Median(ours) / Median(theirs),
+              reacquisitions);
   return 0;
 }

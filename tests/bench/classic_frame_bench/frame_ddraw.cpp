@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <ddraw.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace classic_frame_bench {
@@ -22,6 +23,16 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+bool FillSurface(LPDIRECTDRAWSURFACE surface, const Picture& picture) {
+  DDSURFACEDESC locked = DDSURFACEDESC();
+  locked.dwSize = sizeof locked;
+  if (surface->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr) != DD_OK) return false;
+  for (int y = 0; y < picture.height; ++y)
+    std::memcpy(static_cast<uint8_t*>(locked.lpSurface) + y * locked.lPitch, &picture.pixels[size_t(y) * picture.width],
+                size_t(picture.width) * 2);
+  return surface->Unlock(nullptr) == DD_OK;
+}
+
 LPDIRECTDRAWSURFACE MakeSurface(LPDIRECTDRAW directDraw, const Picture& picture, bool keyed) {
   DDSURFACEDESC desc = DDSURFACEDESC();
   desc.dwSize = sizeof desc;
@@ -31,19 +42,22 @@ LPDIRECTDRAWSURFACE MakeSurface(LPDIRECTDRAW directDraw, const Picture& picture,
   desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY;
   LPDIRECTDRAWSURFACE surface = nullptr;
   if (directDraw->CreateSurface(&desc, &surface, nullptr) != DD_OK) return nullptr;
-  DDSURFACEDESC locked = DDSURFACEDESC();
-  locked.dwSize = sizeof locked;
-  if (surface->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr) != DD_OK) {
+  DDCOLORKEY key = {KeyColour, KeyColour};
+  if (!FillSurface(surface, picture) || (keyed && surface->SetColorKey(DDCKEY_SRCBLT, &key) != DD_OK)) {
     surface->Release();
     return nullptr;
   }
-  for (int y = 0; y < picture.height; ++y)
-    std::memcpy(static_cast<uint8_t*>(locked.lpSurface) + y * locked.lPitch, &picture.pixels[size_t(y) * picture.width],
-                size_t(picture.width) * 2);
-  surface->Unlock(nullptr);
-  DDCOLORKEY key = {KeyColour, KeyColour};
-  if (keyed) surface->SetColorKey(DDCKEY_SRCBLT, &key);
   return surface;
+}
+
+const Picture& PictureOf(const Scene& scene, int source) {
+  const Picture* pictures[] = {&scene.background, &scene.tiles, &scene.sprites};
+  return *pictures[source];
+}
+
+FrameResult ResultOf(HRESULT result) {
+  if (result == DD_OK) return FrameResult::Drawn;
+  return result == DDERR_SURFACELOST ? FrameResult::Lost : FrameResult::Failed;
 }
 
 }  // namespace
@@ -82,23 +96,42 @@ bool LayerFrame::Open(const Scene& scene) {
   if (dd->CreateSurface(&desc, &surfaces->primary, nullptr) != DD_OK ||
       surfaces->primary->GetAttachedSurface(&backCaps, &surfaces->back) != DD_OK)
     return false;
-  surfaces->pictures[int(Source::Background)] = MakeSurface(dd, scene.background, false);
-  surfaces->pictures[int(Source::Tiles)] = MakeSurface(dd, scene.tiles, true);
-  surfaces->pictures[int(Source::Sprites)] = MakeSurface(dd, scene.sprites, true);
+  for (int source = 0; source < 3; ++source)
+    surfaces->pictures[source] = MakeSurface(dd, PictureOf(scene, source), Source(source) != Source::Background);
   for (LPDIRECTDRAWSURFACE picture : surfaces->pictures)
     if (!picture) return false;
   return true;
 }
 
-void LayerFrame::DrawFrame(const Scene& scene) {
+FrameResult LayerFrame::DrawFrame(const Scene& scene) {
   for (const Draw& d : scene.frame) {
     RECT from = {d.sx, d.sy, d.sx + d.w, d.sy + d.h};
     RECT to = {d.dx, d.dy, d.dx + d.w, d.dy + d.h};
-    surfaces->back->Blt(&to, surfaces->pictures[int(d.source)], &from, d.keyed ? DDBLT_KEYSRC | DDBLT_WAIT : DDBLT_WAIT,
-                        nullptr);
+    HRESULT drawn = surfaces->back->Blt(&to, surfaces->pictures[int(d.source)], &from,
+                                        d.keyed ? DDBLT_KEYSRC | DDBLT_WAIT : DDBLT_WAIT, nullptr);
+    if (drawn != DD_OK) return ResultOf(drawn);
   }
-  while (surfaces->primary->Flip(nullptr, 0) == DDERR_WASSTILLDRAWING) {
+  HRESULT flipped;
+  while ((flipped = surfaces->primary->Flip(nullptr, 0)) == DDERR_WASSTILLDRAWING) {
   }
+  return ResultOf(flipped);
+}
+
+bool LayerFrame::Reacquire(const Scene& scene) {
+  // The layer minimised the window when it lost the focus: only in front again does the mode come back.
+  ShowWindow(surfaces->window, SW_RESTORE);
+  SetForegroundWindow(surfaces->window);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (surfaces->primary->Restore() != DD_OK) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Pump();
+    Sleep(10);
+  }
+  // A restored surface holds garbage until its picture is put back.
+  for (int source = 0; source < 3; ++source)
+    if (surfaces->pictures[source]->Restore() != DD_OK || !FillSurface(surfaces->pictures[source], PictureOf(scene, source)))
+      return false;
+  return true;
 }
 
 void LayerFrame::WaitForVerticalBlank() { surfaces->directDraw->WaitForVerticalBlank(DDWAITVB_BLOCKEND, nullptr); }

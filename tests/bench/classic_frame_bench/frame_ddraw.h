@@ -5,11 +5,18 @@
 
 namespace classic_frame_bench {
 
+enum class FrameResult { Drawn, Lost, Failed };
+
 class LayerFrame {
  public:
   ~LayerFrame();
   bool Open(const Scene& scene);
-  void DrawFrame(const Scene& scene);  // every rectangle of the frame, then the flip that presents it
+  // Every rectangle of the frame, then the flip that presents it. Lost: the display went away
+  // (another window took the focus) and the frame is to be drawn again after Reacquire.
+  FrameResult DrawFrame(const Scene& scene);
+  // Brings the window back to the front and restores the surfaces with their pictures; false when the
+  // display does not come back within a few seconds.
+  bool Reacquire(const Scene& scene);
   void WaitForVerticalBlank();    // so that the next flip is not held back by the one before
   void Pump();                    // the window's messages
 

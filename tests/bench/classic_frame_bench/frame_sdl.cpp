@@ -49,14 +49,15 @@ bool SdlFrame::Open(const Scene& scene) {
   return surfaces->window && surfaces->back && SDL_GetWindowSurface(surfaces->window);
 }
 
-void SdlFrame::DrawFrame(const Scene& scene) {
+bool SdlFrame::DrawFrame(const Scene& scene) {
   for (const Draw& d : scene.frame) {
     SDL_Rect from = {d.sx, d.sy, d.w, d.h};
     SDL_Rect to = {d.dx, d.dy, d.w, d.h};
-    SDL_BlitSurface(surfaces->pictures[int(d.source)], &from, surfaces->back, &to);
+    if (SDL_BlitSurface(surfaces->pictures[int(d.source)], &from, surfaces->back, &to) != 0) return false;
   }
-  SDL_BlitSurface(surfaces->back, nullptr, SDL_GetWindowSurface(surfaces->window), nullptr);
-  SDL_UpdateWindowSurface(surfaces->window);
+  SDL_Surface* window = SDL_GetWindowSurface(surfaces->window);
+  return window && SDL_BlitSurface(surfaces->back, nullptr, window, nullptr) == 0 &&
+         SDL_UpdateWindowSurface(surfaces->window) == 0;
 }
 
 }  // namespace classic_frame_bench

@@ -9,7 +9,7 @@ class SdlFrame {
  public:
   ~SdlFrame();
   bool Open(const Scene& scene);
-  void DrawFrame(const Scene& scene);  // every rectangle, then the window blit and update
+  bool DrawFrame(const Scene& scene);  // every rectangle, then the window blit and update; false when one failed
 
  private:
   struct Surfaces;

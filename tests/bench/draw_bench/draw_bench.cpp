@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include <SDL.h>
+
 #include "tests/bench/draw_bench/draw_bench_engine.h"
 #include "tests/bench/draw_bench/draw_bench_sdl.h"
 
@@ -17,6 +19,11 @@ using namespace draw_bench;
 void Print(const std::string& name, const Medians& m) {
   std::printf("%-44s median %6.3f ms per frame (drawing %6.3f, present %6.3f)\n", name.c_str(), m.frame, m.draw,
               m.present);
+}
+
+bool SdlFrameFailed() {
+  std::fprintf(stderr, "draw_bench: an SDL draw failed: %s\n", SDL_GetError());
+  return false;
 }
 
 bool Compare(DisplayBackEnd backEnd) {
@@ -36,7 +43,7 @@ bool Compare(DisplayBackEnd backEnd) {
     }
     for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i) {
       engine.Frame(i, &ours);
-      if (direct3D) sdl.Frame(i, &theirs);
+      if (direct3D && !sdl.Frame(i, &theirs)) return SdlFrameFailed();
     }
     driver = direct3D ? sdl.Driver() : "";
   }
@@ -46,7 +53,8 @@ bool Compare(DisplayBackEnd backEnd) {
       std::fprintf(stderr, "draw_bench: SDL's accelerated renderer could not be made\n");
       return false;
     }
-    for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i) sdl.Frame(i, &theirs);
+    for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i)
+      if (!sdl.Frame(i, &theirs)) return SdlFrameFailed();
     driver = sdl.Driver();
   }
   const Medians ourMedians = MediansOf(ours), theirMedians = MediansOf(theirs);

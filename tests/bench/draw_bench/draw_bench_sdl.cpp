@@ -39,19 +39,21 @@ SdlScene::~SdlScene() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void SdlScene::Frame(int index, FrameTimes* times) {
+bool SdlScene::Frame(int index, FrameTimes* times) {
   clock_.Start();
   SDL_PumpEvents();
   for (const Draw& d : frame_) {
     SDL_Texture* texture = textures_[int(d.source)];
-    SDL_SetTextureBlendMode(texture, d.keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_Rect from = {d.sx, d.sy, d.w, d.h}, to = {d.dx, d.dy, d.w, d.h};
-    SDL_RenderCopy(renderer_, texture, &from, &to);
+    if (SDL_SetTextureBlendMode(texture, d.keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE) != 0 ||
+        SDL_RenderCopy(renderer_, texture, &from, &to) != 0)
+      return false;
   }
-  SDL_RenderFlush(renderer_);
+  if (SDL_RenderFlush(renderer_) != 0) return false;
   clock_.DrawingDone();
   SDL_RenderPresent(renderer_);
   clock_.PresentDone(index, times);
+  return true;
 }
 
 std::string SdlScene::Driver() const {

@@ -21,8 +21,8 @@ class SdlScene {
 
   // A window with the renderer and the scene's textures; false when they could not be made.
   bool Open(bool software);
-  // Draws and presents frame `index`, recording its times after the warm-up.
-  void Frame(int index, FrameTimes* times);
+  // Draws and presents frame `index`, recording its times after the warm-up; false when a draw failed.
+  bool Frame(int index, FrameTimes* times);
   // The name of the renderer SDL chose.
   std::string Driver() const;
 

@@ -31,11 +31,13 @@ double EnginePath(const std::string& folder, int seconds) {
   KSoundPlayer* music = new KSoundPlayer();
   for (const char* name : Effects) {
     effects.push_back(new KSoundPlayer());
-    if (!effects.back()->LoadSample((folder + "/sfx/" + name).c_str(), 100, false, 1))
-      std::fprintf(stderr, "effect %s did not load\n", name);
+    if (!effects.back()->LoadSample((folder + "/sfx/" + name).c_str(), 100, false, 1)) {
+      std::fprintf(stderr, "sound_bench: effect %s did not load\n", name);
+      return -1;
+    }
   }
   if (!music->LoadModule((folder + "/music/quarvel.xm").c_str())) {
-    std::fprintf(stderr, "the module did not load\n");
+    std::fprintf(stderr, "sound_bench: the module did not load\n");
     return -1;
   }
   double start = CpuSeconds();
@@ -51,11 +53,14 @@ double EnginePath(const std::string& folder, int seconds) {
     effect->PlaySample();
     Sleep(250);
   }
+  // Without its thread the tune never played, and the figure would be that of eight effects alone.
+  const bool streamed = music->HasStreamThread() && !music->StreamEnded();
   music->StopModule();
   double used = CpuSeconds() - start;
   for (KSoundPlayer* effect : effects) delete effect;
   delete music;
-  return used;
+  if (!streamed) std::fprintf(stderr, "sound_bench: the tune's stream did not play to the end of the span\n");
+  return streamed ? used : -1;
 }
 
 double DumbOwnRender(const std::string& folder, int seconds) {
@@ -65,9 +70,14 @@ double DumbOwnRender(const std::string& folder, int seconds) {
   DUH_SIGRENDERER* renderer = duh_start_sigrenderer(module, 0, 2, 0);
   std::vector<short> half(16384 * 2);
   double start = CpuSeconds();
+  long rendered = 0;
   for (long frames = 0; frames < long(seconds) * 44100; frames += 16384)
-    duh_render(renderer, 16, 0, 1.0f, 65536.0f / 44100.0f, 16384, half.data());
+    rendered += duh_render(renderer, 16, 0, 1.0f, 65536.0f / 44100.0f, 16384, half.data());
   double used = CpuSeconds() - start;
+  if (rendered < long(seconds) * 44100) {
+    std::fprintf(stderr, "sound_bench: DUMB rendered %ld of %ld frames\n", rendered, long(seconds) * 44100);
+    used = -1;
+  }
   duh_end_sigrenderer(renderer);
   unload_duh(module);
   return used;

@@ -52,20 +52,21 @@ double TimeToTitle(ScreenWatch& watch, const fs::path& folder, const std::vector
   return shown ? elapsed : -1;
 }
 
-// Exec to the launcher, Enter to the game window; then, for quarvel, the keys into stage 1.
-void TimeLauncherAndGame(ScreenWatch& watch, const fs::path& folder, const std::vector<std::string>& command,
+// Exec to the launcher, Enter to the game window; then, for quarvel, the keys into stage 1. False when a
+// picture did not come or the peak memory could not be read.
+bool TimeLauncherAndGame(ScreenWatch& watch, const fs::path& folder, const std::vector<std::string>& command,
                          bool playStageOne, Figures* figures) {
   fs::remove(folder / "mosk" / "quarvel.cfg");
   const ScreenWatch::Look before = watch.Take();
   const double start = NowMs();
   ProgramRun run(folder.string(), command);
-  if (!run.Started() || !watch.WaitForPicture(before, 0.2, start + StartDeadlineMs)) return;
+  if (!run.Started() || !watch.WaitForPicture(before, 0.2, start + StartDeadlineMs)) return false;
   figures->launcher.push_back(NowMs() - start);
   Pause(300);  // the launcher fully drawn before its picture is kept
   const ScreenWatch::Look launcher = watch.Take();
   const double enter = NowMs();
   ProgramRun::PressKey("Return");
-  if (!watch.WaitForPicture(launcher, 0.5, enter + StartDeadlineMs)) return;
+  if (!watch.WaitForPicture(launcher, 0.5, enter + StartDeadlineMs)) return false;
   figures->game.push_back(NowMs() - enter);
   // Title, one player, the episode screen, its first stage.
   for (int key = 0; playStageOne && key < 4; ++key) {
@@ -73,15 +74,24 @@ void TimeLauncherAndGame(ScreenWatch& watch, const fs::path& folder, const std::
     ProgramRun::PressKey("Return");
   }
   Pause(playStageOne ? 3000 : 1000);
-  figures->peakMb.push_back(double(run.PeakKilobytes()) / 1024.0);
+  const double peakKilobytes = double(run.PeakKilobytes());
+  figures->peakMb.push_back(peakKilobytes / 1024.0);
+  return peakKilobytes > 0;
+}
+
+// The time to the title, kept; false when no title frame came.
+bool KeepTimeToTitle(ScreenWatch& watch, const fs::path& folder, const std::vector<std::string>& command,
+                     std::vector<double>* times) {
+  const double time = TimeToTitle(watch, folder, command);
+  if (time >= 0) times->push_back(time);
+  return time >= 0;
 }
 
 void PrintRow(const char* what, const std::vector<double>& ours, const std::vector<double>& bare, const char* unit) {
   std::printf("%-34s", what);
   for (size_t i = 0; i < ours.size() && i < bare.size(); ++i)
-    std::printf("  %7.1f / %6.1f = %4.2f", ours[i], bare[i], bare[i] > 0 ? ours[i] / bare[i] : 0.0);
-  std::printf("   median %.1f / %.1f %s = %.2f\n", Median(ours), Median(bare), unit,
-              Median(bare) > 0 ? Median(ours) / Median(bare) : 0.0);
+    std::printf("  %7.1f / %6.1f = %4.2f", ours[i], bare[i], ours[i] / bare[i]);
+  std::printf("   median %.1f / %.1f %s = %.2f\n", Median(ours), Median(bare), unit, Median(ours) / Median(bare));
 }
 
 }  // namespace
@@ -108,16 +118,26 @@ int main(int argc, char** argv) {
 
   Figures ours, theirs;
   for (int run = 0; run < runs; ++run) {
-    ours.title.push_back(TimeToTitle(watch, main, {(main / "trevolian").string()}));
+    const char* failed = nullptr;
+    if (!KeepTimeToTitle(watch, main, {(main / "trevolian").string()}, &ours.title)) failed = "trevolian's title";
     Pause(300);
-    theirs.title.push_back(TimeToTitle(watch, classic, BareCommand(bare, classic, "gl", ".bmp")));
+    if (!failed && !KeepTimeToTitle(watch, classic, BareCommand(bare, classic, "gl", ".bmp"), &theirs.title))
+      failed = "the bare GL program's picture";
     Pause(300);
-    TimeLauncherAndGame(watch, classic, {(classic / "quarvel").string()}, true, &ours);
+    if (!failed && !TimeLauncherAndGame(watch, classic, {(classic / "quarvel").string()}, true, &ours))
+      failed = "quarvel's launcher, game window or memory figure";
     Pause(300);
-    TimeLauncherAndGame(watch, classic, BareCommand(bare, classic, "surface", ".png"), false, &theirs);
+    if (!failed && !TimeLauncherAndGame(watch, classic, BareCommand(bare, classic, "surface", ".png"), false, &theirs))
+      failed = "the bare surface program's pictures or memory figure";
     Pause(300);
+    // A run without its frame has no time: a ratio over it would be no figure at all.
+    if (failed) {
+      std::fprintf(stderr, "startup_bench: run %d: no figure for %s (deadline %.0f s)\n", run + 1, failed,
+                   StartDeadlineMs / 1000);
+      return 1;
+    }
   }
-  std::printf("%d runs of each, ours / bare SDL2 program (a negative time: no frame came)\n", runs);
+  std::printf("%d runs of each, ours / bare SDL2 program\n", runs);
   PrintRow("trevolian exec to title frame:", ours.title, theirs.title, "ms");
   PrintRow("quarvel exec to launcher:", ours.launcher, theirs.launcher, "ms");
   PrintRow("quarvel Enter to game window:", ours.game, theirs.game, "ms");

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,17 +29,25 @@ TEST(AppFolder, IsTheProgramsFolderAndPathsJoinWithBackslashes) {
 }
 
 TEST(EngineClock, ResyncLeavesOutTheTimeSinceTheLastReading) {
+  using Steady = std::chrono::steady_clock;
+  // Whole milliseconds of the steady clock; each clock reading may be cut by one.
+  auto ms = [](Steady::duration d) { return double(std::chrono::duration_cast<std::chrono::microseconds>(d).count()) / 1000; };
   KClock::Init();
-  uint32_t start = KClock::GetGameTime();
+  const uint32_t start = KClock::GetGameTime();
   EXPECT_LE(start, KClock::GetGameTime());
-  Sleep(200);
+  Sleep(200);  // the pause that is to be left out
+  const auto beforeResync = Steady::now();
   KClock::Resync();
-  uint32_t skipped = KClock::GetGameTime() - start;
-  EXPECT_LT(skipped, 50u);
+  const uint32_t resynced = KClock::GetGameTime();
+  const auto afterResync = Steady::now();
+  EXPECT_LE(resynced - start, ms(afterResync - beforeResync) + 2);
   Sleep(200);
-  uint32_t counted = KClock::GetGameTime() - start - skipped;
-  EXPECT_GE(counted, 190u);
-  EXPECT_LT(counted, 1000u);
+  const auto beforeLast = Steady::now();
+  const uint32_t counted = KClock::GetGameTime() - resynced;
+  const auto afterLast = Steady::now();
+  // The time after the resync counts in full, however long the sleep really took.
+  EXPECT_GE(counted + 2, ms(beforeLast - afterResync));
+  EXPECT_LE(counted, ms(afterLast - beforeResync) + 2);
 }
 
 namespace {

@@ -104,9 +104,12 @@ class SoundStreamTest : public ::testing::Test {
 
   // Waits until the device has written that much sound: it writes in real time, later on a loaded
   // machine.
-  void WaitForWrittenSound(double seconds) {
+  void WaitForWrittenSound(double seconds) { WaitForSamples(At(seconds)); }
+  // Waits until the device has written that much more sound than it has now.
+  void WaitForMoreSound(double seconds) { WaitForSamples(test_hooks::ReadWrittenSound(raw).size() + At(seconds)); }
+  void WaitForSamples(size_t samples) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (test_hooks::ReadWrittenSound(raw).size() < At(seconds) && std::chrono::steady_clock::now() < deadline)
+    while (test_hooks::ReadWrittenSound(raw).size() < samples && std::chrono::steady_clock::now() < deadline)
       Sleep(50);
   }
 
@@ -166,10 +169,12 @@ TEST_F(SoundStreamTest, ANonLoopingStreamStopsAtTheEndOfItsModule) {
     auto start = std::chrono::steady_clock::now();
     while (!player.StreamEnded() && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) Sleep(10);
     EXPECT_TRUE(player.StreamEnded());
-    Sleep(300);
     DWORD status = 1;
-    player.GetVoice(0)->GetStatus(&status);
+    while (player.GetVoice(0)->GetStatus(&status) == DS_OK && status != 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+      Sleep(10);
     EXPECT_EQ(status, 0u);  // the buffer was stopped by the thread itself
+    WaitForMoreSound(0.3);  // what the device writes after the stop
   }
   std::vector<int16_t> out = test_hooks::ReadWrittenSound(raw);
   EXPECT_LT(Rms(out, out.size() - At(0.25), out.size()), 1.0);
@@ -182,7 +187,7 @@ TEST_F(SoundStreamTest, StoppingEndsTheThreadWithinOneEventWait) {
   ASSERT_TRUE(second.LoadModule(tiny.c_str()));
   StartTune(player, true, 0);
   StartTune(second, true, 0);
-  Sleep(900);
+  WaitForWrittenSound(0.9);  // both threads well into their event waits
   EXPECT_TRUE(player.HasStreamThread());
   auto start = std::chrono::steady_clock::now();
   player.StopModule();
@@ -231,7 +236,7 @@ TEST_F(SoundStreamTest, FilesNoLoaderTakesAreRefused) {
     std::ofstream(path, std::ios::binary) << file.second;
     if (player.LoadModule(path.c_str())) {
       StartTune(player, true, 0);  // whatever a loader made of it must play without harm
-      Sleep(100);
+      WaitForMoreSound(0.1);
       player.StopModule();
     } else {
       EXPECT_EQ(player.GetVoice(0), nullptr) << file.first;

@@ -1,5 +1,5 @@
 // Reading the score service's reply into the table: the row count, the score limit, the name cut and
-// replies that are no table or longer than the decoding buffer.
+// replies that are no table, with something after the rows or longer than the decoding buffer.
 #include "game/online/online_scores.h"
 
 #include <string>
@@ -10,11 +10,13 @@
 
 namespace {
 
-void Read(const std::string& plain) {
+bool ReadPlain(const std::string& plain) {
   std::string reply(plain.size() + 2, '\0');
   size_t length = EncodeScoreReply(plain.data(), plain.size(), reply.data(), reply.size());
-  EXPECT_TRUE(ReadScoreReply(reply.data(), length)) << plain;
+  return ReadScoreReply(reply.data(), length);
 }
+
+void Read(const std::string& plain) { EXPECT_TRUE(ReadPlain(plain)) << plain; }
 
 void ExpectRow(int row, const char* name, int32_t score) {
   EXPECT_STREQ(ScoreTable[row].name, name) << "row " << row;
@@ -26,7 +28,7 @@ void ExpectRow(int row, const char* name, int32_t score) {
 using OnlineScoresTest = GameTest;
 
 TEST_F(OnlineScoresTest, ACountOfThreeFillsThreeRowsAndEmptiesTheRest) {
-  Read("3 ANNA 900 BOB 800 CY 700 DAN 600");
+  Read("3 ANNA 900 BOB 800 CY 700");
   ExpectRow(0, "ANNA", 900);
   ExpectRow(2, "CY", 700);
   for (int row = 3; row < ScoreRowCount; ++row) ExpectRow(row, "empty", 0);
@@ -50,14 +52,20 @@ TEST_F(OnlineScoresTest, AReplyThatIsNoTableLeavesTheTableAsItWas) {
       "3 A 1 B 2",                            // fewer rows than announced
       "2 A 1 B",                              // a row without its score
       "2 A 1 \x01\x7f\xff 2",                   // binary bytes where a name should be
+      "0<html>",                              // a page that happens to start with a digit
+      "0 \x91\x03\xec random bytes",           // a count of zero needs no rows, but nothing may follow
+      "1 ANNA 900 <tail of a page>",          // junk after a whole row
+      "1 ANNA 900 BOB 800",                   // more rows than announced
+      "2 ANNA 900BOB 800",                    // a score that runs into the next name
+      "1ANNA 900",                            // a count that runs into the first name
+      std::string("1 ANNA 900\0junk", 15),   // junk hidden behind a NUL
+      "2 FIRST 10 SECOND 20" + std::string(3000, ' ') + "JUNK",  // junk past the decoding buffer
   };
   for (const std::string& plain : replies) {
     ResetScoreTable();
     SetScoreName(ScoreTable[0], "KEPT");
     ScoreTable[0].score = 42;
-    std::string reply(plain.size() + 2, '\0');
-    size_t length = EncodeScoreReply(plain.data(), plain.size(), reply.data(), reply.size());
-    EXPECT_FALSE(ReadScoreReply(reply.data(), length)) << plain;
+    EXPECT_FALSE(ReadPlain(plain)) << plain;
     ExpectRow(0, "KEPT", 42);
     ExpectRow(1, "", 0);
   }
@@ -66,16 +74,17 @@ TEST_F(OnlineScoresTest, AReplyThatIsNoTableLeavesTheTableAsItWas) {
 }
 
 TEST_F(OnlineScoresTest, ACountOfZeroIsATableOfEmptyRows) {
-  ScoreTable[0].score = 42;
-  Read("0");
-  for (int row = 0; row < ScoreRowCount; ++row) ExpectRow(row, "empty", 0);
+  for (const char* plain : {"0", " 0 \r\n"}) {
+    ScoreTable[0].score = 42;
+    Read(plain);
+    for (int row = 0; row < ScoreRowCount; ++row) ExpectRow(row, "empty", 0);
+  }
 }
 
-TEST_F(OnlineScoresTest, AReplyLongerThanTheBufferIsReadFromItsStart) {
-  std::string plain = "2 FIRST 10 SECOND 20";
-  plain += std::string(3000, ' ');
-  plain += "JUNK";
-  Read(plain);
+TEST_F(OnlineScoresTest, WhiteSpaceAfterTheRowsIsAllowedEvenPastTheBuffer) {
+  Read("1 ANNA 900\n\t ");
+  ExpectRow(0, "ANNA", 900);
+  Read("2 FIRST 10 SECOND 20" + std::string(3000, ' '));
   ExpectRow(0, "FIRST", 10);
   ExpectRow(1, "SECOND", 20);
   ExpectRow(2, "empty", 0);

@@ -120,13 +120,16 @@ class SpiralTest : public GameTest {
     for (const SoundCall& s : platform.sounds) count += s.op == SoundOp::PlayEffect && s.id == SfxTeleport;
     return count;
   }
-  // The ring's sprite positions as the ring's formula gives them.
-  static std::vector<std::pair<int, int>> Ring(float t, float cx, float cy, float radius) {
-    std::vector<std::pair<int, int>> points;
-    const float first = t * 0.0015f;
-    for (float a = first; a < first + 6.28f; a += 0.45f)
-      points.push_back({static_cast<int>(cx + std::sin(a) * radius), static_cast<int>(cy + std::cos(a) * radius)});
-    return points;
+  // A ring is fourteen sprites 0.45 rad apart on the circle around the centre, the first at t * 0.0015 rad
+  // (x along the sine, y along the cosine); each position is cut to whole pixels, so it lies within a
+  // pixel on each axis of the exact point.
+  static void ExpectRing(const std::vector<std::pair<int, int>>& points, float t, double cx, double cy, double radius) {
+    ASSERT_EQ(points.size(), 14u);
+    for (size_t k = 0; k < points.size(); ++k) {
+      const double angle = t * 0.0015 + 0.45 * double(k);
+      EXPECT_NEAR(points[k].first, cx + std::sin(angle) * radius, 1.0) << "sprite " << k;
+      EXPECT_NEAR(points[k].second, cy + std::cos(angle) * radius, 1.0) << "sprite " << k;
+    }
   }
   std::vector<std::pair<int, int>> Drawn() const {
     std::vector<std::pair<int, int>> points;
@@ -149,12 +152,14 @@ TEST_F(SpiralTest, InwardsFliesFromTheCentreOntoThePlayerWhoThenAppearsOnce) {
   GameObject* player = CreateObject(ObjPlayer, 100, 200);
   IntroTimer = 2500.0f;
   DrawSpiral(true);
-  EXPECT_EQ(Drawn(), Ring(2500.0f, 400.0f, 300.0f, 250.0f));
-  EXPECT_EQ(Drawn().size(), 14u);
+  ExpectRing(Drawn(), 2500.0f, 400, 300, 250);
+  // At 3.75 rad on a 250 radius round (400, 300): the first two sprites, cut to whole pixels.
+  EXPECT_EQ(Drawn()[0], std::make_pair(257, 94));
+  EXPECT_EQ(Drawn()[1], std::make_pair(182, 177));
   platform.draws.clear();
   IntroTimer = 1500.0f;  // halfway: p 0.5, radius 150
   DrawSpiral(true);
-  EXPECT_EQ(Drawn(), Ring(1500.0f, 250.0f, 250.0f, 150.0f));
+  ExpectRing(Drawn(), 1500.0f, 250, 250, 150);
   EXPECT_NE(player->dir, 9);
   EXPECT_EQ(Teleports(), 0);
   platform.draws.clear();
@@ -163,23 +168,24 @@ TEST_F(SpiralTest, InwardsFliesFromTheCentreOntoThePlayerWhoThenAppearsOnce) {
   DrawSpiral(true);
   EXPECT_EQ(player->dir, 9);
   EXPECT_EQ(Teleports(), 1);
-  const auto twice = Ring(100.0f, 100.0f, 200.0f, 30.0f);
-  EXPECT_EQ(Drawn().size(), 2 * twice.size());
-  EXPECT_TRUE(std::equal(twice.begin(), twice.end(), Drawn().begin()));
+  const std::vector<std::pair<int, int>> drawn = Drawn();
+  ASSERT_EQ(drawn.size(), 28u);
+  ExpectRing({drawn.begin(), drawn.begin() + 14}, 100.0f, 100, 200, 30);
+  EXPECT_TRUE(std::equal(drawn.begin(), drawn.begin() + 14, drawn.begin() + 14));  // the same ring twice
 }
 
 TEST_F(SpiralTest, OutwardsGrowsFromThePlayerAndSoundsWhileTheRadiusIsHeldAtThirty) {
   CreateObject(ObjPlayer, 300, 100);
   StageEndTimer = 2500.0f;
   DrawSpiral(false);
-  EXPECT_EQ(Drawn(), Ring(2500.0f, 300.0f, 100.0f, 30.0f));
+  ExpectRing(Drawn(), 2500.0f, 300, 100, 30);
   StageEndTimer = 2300.0f;
   DrawSpiral(false);
   EXPECT_EQ(Teleports(), 2);  // every frame of the first 300 ms
   platform.draws.clear();
   StageEndTimer = 1000.0f;
   DrawSpiral(false);
-  EXPECT_EQ(Drawn(), Ring(1000.0f, 300.0f, 100.0f, 150.0f));
+  ExpectRing(Drawn(), 1000.0f, 300, 100, 150);
   EXPECT_EQ(Teleports(), 2);
 }
 

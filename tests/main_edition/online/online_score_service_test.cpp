@@ -1,6 +1,6 @@
 // The online road end to end on loopback: the stand-in service's table replaces the local one and is
-// saved, a submit arrives decoded, and every faulty server or reply that is no table leaves the local
-// table in place (in time, and its file untouched).
+// saved, a submit arrives decoded, and every faulty server or reply that is no table (stored bodies that
+// once passed for one among them) leaves the local table in place (in time, and its file untouched).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -107,8 +107,12 @@ TEST_F(OnlineScoreServiceTest, SubmitArrivesDecodedAndTheTableIsSaved) {
 TEST_F(OnlineScoreServiceTest, AWholeReplyThatIsNoTableLeavesTheScoreFileByteForByte) {
   const std::string savedFile = FileBytes(DataPath(ScoreFileName));
   ASSERT_FALSE(savedFile.empty());
+  // Each decodes to a count of zero followed by what is no table.
+  const std::string zeroThenBytes = FileBytes(QUARVEL_SCORE_REPLY_SEEDS "/zero_count_then_random_bytes.bin");
+  const std::string zeroThenPage = FileBytes(QUARVEL_SCORE_REPLY_SEEDS "/zero_count_then_html_page.bin");
+  ASSERT_FALSE(zeroThenBytes.empty() || zeroThenPage.empty());
   const std::string bodies[] = {"", std::string("\x00\x01\xfe\xff\x80 binary", 13),
-                                "<html><body>It works!</body></html>"};
+                                "<html><body>It works!</body></html>", zeroThenBytes, zeroThenPage};
   for (const std::string& body : bodies) {
     LoopbackHttpServer server(LoopbackHttpServer::Behaviour::Reply, body, 200);
     RouteHostToLoopback(ScoreServiceHost, server.Port());

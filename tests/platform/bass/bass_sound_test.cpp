@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,9 @@ TEST_F(BassTest, SamplesKeepTheirVoiceLimit) {
   HCHANNEL ended = BASS_SamplePlayEx(once, 0, -1, 50, -101, -1);
   ASSERT_TRUE(ticking && ended);
   EXPECT_EQ(BASS_SamplePlayEx(clock, 0, -1, 50, -101, -1), 0u);  // its one voice is busy, no take-over
-  Sleep(200);
+  // A channel takes attributes for as long as it plays: wait for the 10 ms one-shot to end by itself.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (BASS_ChannelSetAttributes(ended, -1, 50, -101) && std::chrono::steady_clock::now() < deadline) Sleep(5);
   EXPECT_FALSE(BASS_ChannelStop(ended));  // a one-shot play has ended by itself
   EXPECT_TRUE(BASS_ChannelStop(ticking));  // the looping one was still playing
 

@@ -8,6 +8,7 @@
 #include <dsound.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,16 @@
 namespace {
 
 const WAVEFORMATEX Stereo16 = {WAVE_FORMAT_PCM, 2, 44100, 44100 * 4, 4, 16, 0};
+
+using Steady = std::chrono::steady_clock;
+double Seconds(Steady::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// At least `frames` stereo frames of written sound that are not silence.
+bool HoldsSound(const std::vector<int16_t>& samples, size_t frames) {
+  size_t heard = 0;
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) heard += samples[i] != 0 || samples[i + 1] != 0;
+  return heard >= frames;
+}
 const DWORD NotifyFlags = DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN | DSBCAPS_CTRLPOSITIONNOTIFY;
 
 class DirectSoundTest : public ::testing::Test {
@@ -176,29 +187,44 @@ TEST_F(DirectSoundTest, AOneShotBufferStopsAtItsEndAndFrequencyChangesTheSpeed) 
   IDirectSoundBuffer* fast = Make(44100 * 4, DSBCAPS_CTRLFREQUENCY);
   EXPECT_EQ(fast->SetFrequency(88200), DS_OK);
   EXPECT_EQ(fast->SetFrequency(50), DSERR_INVALIDPARAM);
-  ASSERT_EQ(once->Play(0, 0, 0), DS_OK);
+  const auto beforePlay = Steady::now();
   ASSERT_EQ(fast->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
-  Sleep(300);
-  DWORD status = 1, fastPlay = 0;
-  once->GetStatus(&status);
-  EXPECT_EQ(status, 0u);
+  ASSERT_EQ(once->Play(0, 0, 0), DS_OK);
+  DWORD status = 1;
+  const auto deadline = Steady::now() + std::chrono::seconds(10);
+  while (once->GetStatus(&status) == DS_OK && status != 0 && Steady::now() < deadline) Sleep(10);
+  EXPECT_EQ(status, 0u);  // the 100 ms buffer stopped by itself
+  // Long enough that twice the rate stands well apart from the plain rate.
+  while (Seconds(Steady::now() - beforePlay) < 0.3) Sleep(10);
+  DWORD fastPlay = 0;
+  const auto beforeRead = Steady::now();
   fast->GetCurrentPosition(&fastPlay, nullptr);
-  EXPECT_NEAR(double(fastPlay) / (44100 * 4), 0.6, 0.15);  // 300 ms at twice the rate
+  const double elapsed = Seconds(Steady::now() - beforePlay), readStart = Seconds(beforeRead - beforePlay);
+  // The one-second buffer runs at twice the rate: after t seconds of play its cursor stands at 2t,
+  // wrapped, for a t between the read's start and its end. The mixer moves it a period at a time and
+  // may run a period ahead of the clock or lag behind it on a loaded machine.
+  const double cursor = double(fastPlay) / (44100 * 4);
+  const double low = 2 * (readStart - 0.1), high = 2 * (elapsed + 0.05);
+  const double past = std::fmod(cursor - low + 4.0, 1.0);  // how far the cursor is past low, wrapped
+  EXPECT_TRUE(high - low >= 1.0 || past <= high - low)
+      << "cursor " << cursor << " between " << readStart << " s and " << elapsed << " s";
 }
 
 TEST_F(DirectSoundTest, ALockFromTheWriteCursorStartsWhereTheWriteCursorIs) {
   IDirectSoundBuffer* buffer = Make(44100 * 4, DSBCAPS_CTRLFREQUENCY);
   ASSERT_EQ(buffer->SetFrequency(DSBFREQUENCY_MIN), DS_OK);  // the cursors hardly move while we look
   ASSERT_EQ(buffer->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
-  Sleep(50);
   DWORD play = 0, write = 0;
+  const auto beforePosition = Steady::now();
   ASSERT_EQ(buffer->GetCurrentPosition(&play, &write), DS_OK);
   ASSERT_GT(write, play + 4000);  // one mixing period ahead
   void *p1, *p2;
   DWORD n1, n2;
   ASSERT_EQ(buffer->Lock(0, 4, &p1, &n1, &p2, &n2, DSBLOCK_FROMWRITECURSOR | DSBLOCK_ENTIREBUFFER), DS_OK);
+  const double between = Seconds(Steady::now() - beforePosition);
   DWORD offset = 44100 * 4 - n1;  // the whole buffer from the cursor: the first part ends at the buffer's end
-  EXPECT_NEAR(double(offset), double(write), 64);
+  // At 100 frames a second the cursor moves 400 bytes a second, plus one mixing period's step.
+  EXPECT_NEAR(double(offset), double(write), 400 * between + 64);
   EXPECT_EQ(buffer->Unlock(p1, n1, p2, n2), DS_OK);
 }
 
@@ -208,7 +234,8 @@ TEST_F(DirectSoundTest, VolumeAndPanScaleTheWrittenChannels) {
   ASSERT_EQ(buffer->SetVolume(-600), DS_OK);  // 10^(-600/2000) = 0.501
   ASSERT_EQ(buffer->SetPan(-1000), DS_OK);    // the right side 10 dB lower still: 0.316
   ASSERT_EQ(buffer->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
-  Sleep(200);
+  const auto deadline = Steady::now() + std::chrono::seconds(30);
+  while (!HoldsSound(test_hooks::ReadWrittenSound(raw), 44100 / 10) && Steady::now() < deadline) Sleep(20);
   std::vector<int16_t> out = CloseAndRead();
   int left = 0, right = 0;
   for (size_t i = 0; i + 1 < out.size(); i += 2) {

@@ -1,0 +1,12 @@
+// Pushing a replaced file down to the disk, so that a power loss brings back the old file or the new
+// one, never an empty one. Each host has its own file of these (disk_sync_posix, disk_sync_windows).
+#pragma once
+
+#include <cstdio>
+
+// The bytes already flushed from file reach the disk. False when the system reports they may not.
+bool SyncFileToDisk(std::FILE* file);
+
+// Puts from in the place of to (which may exist) and returns once the new name is on the disk. False
+// when nothing was renamed.
+bool RenameOnDisk(const char* from, const char* to);
