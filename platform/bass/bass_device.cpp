@@ -1,9 +1,10 @@
 // The library's start and end on the layer's one audio device, the channel calls that take either a
 // sample play or a module, and the reading of what samples and modules are loaded from.
+#include <stdio.h>
+
 #include <algorithm>
 
 #include "bass/bass_library.h"
-#include "win32/resources_file_data.h"
 
 namespace bass {
 
@@ -22,7 +23,7 @@ void SetGains(platform::MixVoice& voice, int volume, int pan) {
 }
 
 bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::vector<uint8_t>* bytes) {
-  const size_t kMaxSourceBytes = size_t(64) << 20;
+  const long kMaxSourceBytes = long(64) << 20;
   if (!file) return false;
   if (memory) {
     if (length == 0) return false;
@@ -30,12 +31,17 @@ bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::
     bytes->assign(start, start + length);
     return true;
   }
-  if (!platform::ReadWindowsFile(static_cast<const char*>(file), kMaxSourceBytes, bytes) || offset > bytes->size())
-    return false;
-  size_t end = length ? std::min(bytes->size(), size_t(offset) + length) : bytes->size();
-  bytes->erase(bytes->begin() + ptrdiff_t(end), bytes->end());
-  bytes->erase(bytes->begin(), bytes->begin() + ptrdiff_t(offset));
-  return true;
+  FILE* f = CrtFopen(static_cast<const char*>(file), "rb");
+  if (!f) return false;
+  long size = fseek(f, 0, SEEK_END) == 0 ? ftell(f) : -1;
+  bool fits = size >= 0 && size <= kMaxSourceBytes && offset <= DWORD(size);
+  if (fits) {
+    long end = length ? std::min(size, long(offset) + long(length)) : size;
+    bytes->resize(size_t(end - long(offset)));
+    fits = fseek(f, long(offset), SEEK_SET) == 0 && fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
+  }
+  fclose(f);
+  return fits;
 }
 
 namespace {
@@ -53,9 +59,9 @@ platform::MixVoice* VoiceOf(DWORD channel) {
 }  // namespace
 }  // namespace bass
 
-DWORD BASS_GetVersion(void) { return BASS_VERSION_NUMBER; }
+DWORD WINAPI BASS_GetVersion(void) { return BASS_VERSION_NUMBER; }
 
-BOOL BASS_Init(int device, DWORD, DWORD, HWND) {
+BOOL WINAPI BASS_Init(int device, DWORD, DWORD, HWND) {
   bass::Library& lib = bass::Lib();
   if (lib.initialized || (device != -1 && device != 1)) return FALSE;
   if (!platform::SoundMixer::Instance().OpenDevice()) return FALSE;
@@ -63,11 +69,11 @@ BOOL BASS_Init(int device, DWORD, DWORD, HWND) {
   return TRUE;
 }
 
-BOOL BASS_Set3DFactors(float, float, float) { return bass::Lib().initialized ? TRUE : FALSE; }
+BOOL WINAPI BASS_Set3DFactors(float, float, float) { return bass::Lib().initialized ? TRUE : FALSE; }
 
-BOOL BASS_Start(void) { return bass::Lib().initialized ? TRUE : FALSE; }
+BOOL WINAPI BASS_Start(void) { return bass::Lib().initialized ? TRUE : FALSE; }
 
-void BASS_Free(void) {
+void WINAPI BASS_Free(void) {
   bass::Library& lib = bass::Lib();
   if (!lib.initialized) return;
   bass::FreeAllMusic();
@@ -83,7 +89,7 @@ void BASS_Free(void) {
   platform::SoundMixer::Instance().CloseDevice();
 }
 
-BOOL BASS_ChannelStop(DWORD handle) {
+BOOL WINAPI BASS_ChannelStop(DWORD handle) {
   if (bass::KindOf(handle) == bass::HandleKind::Music) return bass::StopMusic(handle) ? TRUE : FALSE;
   std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
   platform::MixVoice* voice = bass::VoiceOf(handle);
@@ -93,7 +99,7 @@ BOOL BASS_ChannelStop(DWORD handle) {
   return TRUE;
 }
 
-BOOL BASS_ChannelSetAttributes(DWORD handle, int frequency, int volume, int pan) {
+BOOL WINAPI BASS_ChannelSetAttributes(DWORD handle, int frequency, int volume, int pan) {
   if (bass::KindOf(handle) == bass::HandleKind::Music) return bass::SetMusicAttributes(handle, volume, pan) ? TRUE : FALSE;
   std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
   platform::MixVoice* voice = bass::VoiceOf(handle);

@@ -124,7 +124,7 @@ void FreeAllMusic() {
 
 }  // namespace bass
 
-HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags) {
+HMUSIC WINAPI BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags) {
   std::vector<uint8_t> bytes;
   if (!bass::Lib().initialized || !bass::ReadSource(memory, file, offset, length, &bytes)) return 0;
   DUH* duh = bass::ReadModule(bytes);
@@ -155,7 +155,7 @@ HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length,
   return handle;
 }
 
-BOOL BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
+BOOL WINAPI BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
   std::lock_guard<std::mutex> guard(bass::musicMutex);
   bass::Music* m = bass::Find(handle);
   if (!m) return FALSE;

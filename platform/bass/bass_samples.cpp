@@ -9,7 +9,7 @@ const DWORD kMaxVoices = 64;
 
 }  // namespace
 
-HSAMPLE BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD max, DWORD flags) {
+HSAMPLE WINAPI BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD max, DWORD flags) {
   bass::Library& lib = bass::Lib();
   if (!lib.initialized || max == 0 || max > kMaxVoices) return 0;
   std::vector<uint8_t> bytes;
@@ -33,7 +33,7 @@ HSAMPLE BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD lengt
   return handle;
 }
 
-HCHANNEL BASS_SamplePlayEx(HSAMPLE handle, DWORD start, int frequency, int volume, int pan, BOOL loop) {
+HCHANNEL WINAPI BASS_SamplePlayEx(HSAMPLE handle, DWORD start, int frequency, int volume, int pan, BOOL loop) {
   bass::Library& lib = bass::Lib();
   auto found = lib.samples.find(handle);
   if (found == lib.samples.end()) return 0;
