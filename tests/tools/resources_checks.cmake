@@ -3,12 +3,7 @@
 quarvel_require_program(QUARVEL_WINDRES x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64)
 set(rc_script ${PROJECT_SOURCE_DIR}/programs/quarvel/quarvel.rc)
 set(rc_tables ${CMAKE_CURRENT_BINARY_DIR}/quarvel_resources_for_dump.cpp)
-add_custom_command(
-  OUTPUT ${rc_tables}
-  COMMAND ${QUARVEL_DATA_PYTHON} ${PROJECT_SOURCE_DIR}/tools/resources/rc_tables.py ${rc_script} ${rc_tables}
-          -I ${CMAKE_BINARY_DIR}/resources
-  DEPENDS ${rc_script} ${PROJECT_SOURCE_DIR}/tools/resources/rc_tables.py resource_pictures
-  VERBATIM)
+quarvel_resource_tables(${rc_tables} ${rc_script})
 add_executable(resource_tables_dump ${CMAKE_CURRENT_LIST_DIR}/resource_tables_dump.cpp ${rc_tables})
 target_include_directories(resource_tables_dump PRIVATE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/classic)
 target_link_libraries(resource_tables_dump PRIVATE quarvel_platform)
