@@ -95,7 +95,7 @@ def parse_dialog(words, at, dialogs):
     end = words.index("BEGIN", at)
     header = words[at + 2:end]
     dialog = {"id": words[at], "style": "0", "caption": '""', "font": ("8", '""'), "controls": []}
-    keys = {"STYLE", "CAPTION", "FONT", "EXSTYLE"}
+    keys = {"STYLE", "CAPTION", "FONT", "EXSTYLE"}  # the layer's dialogs have no extended style: read, not kept
     starts = [i for i, w in enumerate(header) if w in keys] + [len(header)]
     dialog["rect"] = arguments(header[:starts[0]])
     for s, e in zip(starts, starts[1:]):
