@@ -3,18 +3,7 @@
 
 #include <windows.h>
 
-enum LauncherControl : int {
-  LauncherDialogId = 101,
-  LauncherBitmapId = 106,
-  GameIconId = 107,
-  LauncherPlay = 1000,
-  LauncherQuit = 1002,
-  LauncherHelp = 1005,
-  LauncherFullscreen = 1006,
-  LauncherEnglish = 1008,
-  LauncherFrench = 1009,
-  LauncherWebLabel = 1013,
-};
+#include "classic/launcher/launcher_ids.h"
 
 // Ends with 1 for Play and 0 for Quit or the close box; the choices stay in the settings fields.
 INT_PTR CALLBACK LauncherDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,7 +7,7 @@
 
 #include <bass.h>
 
-#include "platform/directx/dsound/sound_mixer.h"
+#include "platform/bass/bass_output.h"
 
 namespace bass {
 
@@ -18,8 +18,8 @@ inline HandleKind KindOf(DWORD handle) { return HandleKind(handle >> 28); }
 struct Sample {
   WAVEFORMATEX format = WAVEFORMATEX();
   DWORD flags = 0;
-  std::vector<std::unique_ptr<platform::MixVoice>> voices;  // one per simultaneous play
-  std::vector<DWORD> voiceChannel;                          // the play each voice holds now
+  std::vector<Voice*> voices;       // one per simultaneous play, deleted by BASS_Free
+  std::vector<DWORD> voiceChannel;  // the play each voice holds now
 };
 
 struct Channel {
@@ -38,8 +38,8 @@ struct Library {
 
 Library& Lib();
 DWORD NextHandle(HandleKind kind);
-// Gains for volume 0..100 (linear) and pan -100..100 (the other side attenuated); call with the mixer locked.
-void SetGains(platform::MixVoice& voice, int volume, int pan);
+// Gains for volume 0..100 (linear) and pan -100..100 (the other side attenuated); call with the output locked.
+void SetGains(Voice& voice, int volume, int pan);
 // The bytes a load call names: length bytes at offset in memory, or the file's from offset (length 0: to
 // its end); false for an empty request, a missing or oversized file, or an offset past its end.
 bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::vector<uint8_t>* bytes);

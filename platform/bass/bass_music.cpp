@@ -1,4 +1,4 @@
-// Module music: a module (IT, XM, S3M or MOD) rendered by DUMB into a ring that one looping mixer voice
+// Module music: a module (IT, XM, S3M or MOD) rendered by DUMB into a ring that one looping output voice
 // plays; a refill thread keeps the ring ahead of the play position. Volume works through the voice's gains,
 // so a change is heard at once.
 #include <dumb.h>
@@ -21,7 +21,7 @@ struct Music {
   DUH* duh = nullptr;
   DWORD flags = 0;
   DUH_SIGRENDERER* renderer = nullptr;
-  platform::MixVoice voice;
+  Voice* voice = nullptr;  // its ring, deleted by FreeAllMusic
   int writePos = 0;
   int volume = 100;
   int pan = 0;
@@ -45,13 +45,13 @@ struct RefillThread {
 void Render(Music& m, int frames) {
   std::vector<int16_t> pcm(size_t(frames) * 2, 0);
   if (m.renderer) {
-    float delta = 65536.0f / float(platform::SoundMixer::Instance().DeviceRate());
+    float delta = 65536.0f / float(output::Rate());
     duh_render(m.renderer, 16, 0, 1.0f, delta, frames, pcm.data());
   }
-  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
+  std::lock_guard<std::mutex> lock(output::Mutex());
   for (int done = 0; done < frames;) {
     int n = std::min(frames - done, kRingFrames - m.writePos);
-    memcpy(m.voice.data->data() + size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
+    memcpy(output::Bytes(*m.voice) + size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
     done += n;
     m.writePos = (m.writePos + n) % kRingFrames;
   }
@@ -60,9 +60,9 @@ void Render(Music& m, int frames) {
 void TopUp(Music& m) {
   int play;
   {
-    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-    if (!m.voice.playing) return;
-    play = int(m.voice.frame);
+    std::lock_guard<std::mutex> lock(output::Mutex());
+    if (!output::IsPlaying(*m.voice)) return;
+    play = int(output::Position(*m.voice));
   }
   int ahead = (m.writePos - play + kRingFrames) % kRingFrames;
   int wanted = kRingFrames - kGuardFrames - ahead;
@@ -90,9 +90,9 @@ bool StopMusic(DWORD handle) {
   std::lock_guard<std::mutex> guard(musicMutex);
   Music* m = Find(handle);
   if (!m) return false;
-  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-  bool was = m->voice.playing;
-  m->voice.playing = false;
+  std::lock_guard<std::mutex> lock(output::Mutex());
+  bool was = output::IsPlaying(*m->voice);
+  output::Stop(*m->voice);
   return was;
 }
 
@@ -102,8 +102,8 @@ bool SetMusicAttributes(DWORD handle, int volume, int pan) {
   if (!m) return false;
   if (volume >= 0) m->volume = volume;
   if (pan >= -100) m->pan = pan;
-  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-  SetGains(m->voice, m->volume, m->pan);
+  std::lock_guard<std::mutex> lock(output::Mutex());
+  SetGains(*m->voice, m->volume, m->pan);
   return true;
 }
 
@@ -112,8 +112,8 @@ void FreeAllMusic() {
   if (refillThread.thread.joinable()) refillThread.thread.join();
   std::lock_guard<std::mutex> guard(musicMutex);
   {
-    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-    for (auto& entry : musics) platform::SoundMixer::Instance().Remove(&entry.second->voice);
+    std::lock_guard<std::mutex> lock(output::Mutex());
+    for (auto& entry : musics) output::DeleteVoice(entry.second->voice);
   }
   for (auto& entry : musics) {
     if (entry.second->renderer) duh_end_sigrenderer(entry.second->renderer);
@@ -124,7 +124,7 @@ void FreeAllMusic() {
 
 }  // namespace bass
 
-HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags) {
+HMUSIC WINAPI BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags) {
   std::vector<uint8_t> bytes;
   if (!bass::Lib().initialized || !bass::ReadSource(memory, file, offset, length, &bytes)) return 0;
   DUH* duh = bass::ReadModule(bytes);
@@ -132,20 +132,19 @@ HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length,
   auto music = std::make_unique<bass::Music>();
   music->duh = duh;
   music->flags = flags;
-  WAVEFORMATEX& f = music->voice.format;
+  WAVEFORMATEX f = WAVEFORMATEX();
   f.wFormatTag = WAVE_FORMAT_PCM;
   f.nChannels = 2;
   f.wBitsPerSample = 16;
   f.nBlockAlign = 4;
-  f.nSamplesPerSec = DWORD(platform::SoundMixer::Instance().DeviceRate());
+  f.nSamplesPerSec = DWORD(bass::output::Rate());
   f.nAvgBytesPerSec = f.nSamplesPerSec * 4;
-  music->voice.data->assign(size_t(bass::kRingFrames) * 4, 0);
-  music->voice.looping = true;
+  auto ring = std::make_shared<std::vector<uint8_t>>(size_t(bass::kRingFrames) * 4, 0);
   DWORD handle = bass::NextHandle(bass::HandleKind::Music);
   std::lock_guard<std::mutex> guard(bass::musicMutex);
   {
-    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-    platform::SoundMixer::Instance().Add(&music->voice);
+    std::lock_guard<std::mutex> lock(bass::output::Mutex());
+    music->voice = bass::output::NewVoice(ring, f);
   }
   bass::musics[handle] = std::move(music);
   if (!bass::refilling) {
@@ -155,7 +154,7 @@ HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length,
   return handle;
 }
 
-BOOL BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
+BOOL WINAPI BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
   std::lock_guard<std::mutex> guard(bass::musicMutex);
   bass::Music* m = bass::Find(handle);
   if (!m) return FALSE;
@@ -169,14 +168,13 @@ BOOL BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
   if (m->renderer) duh_end_sigrenderer(m->renderer);
   m->renderer = renderer;
   {
-    std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-    m->voice.playing = false;
-    m->voice.frame = 0;
-    bass::SetGains(m->voice, m->volume, m->pan);
+    std::lock_guard<std::mutex> lock(bass::output::Mutex());
+    bass::output::Stop(*m->voice);
+    bass::SetGains(*m->voice, m->volume, m->pan);
   }
   m->writePos = 0;
   bass::Render(*m, bass::kRingFrames - bass::kGuardFrames);
-  std::lock_guard<std::mutex> lock(platform::SoundMixer::Instance().Mutex());
-  m->voice.playing = true;
+  std::lock_guard<std::mutex> lock(bass::output::Mutex());
+  bass::output::Play(*m->voice, 0, 0, true);
   return TRUE;
 }

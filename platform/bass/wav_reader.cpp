@@ -3,7 +3,7 @@
 
 #include <string.h>
 
-#include "platform/directx/dsound/sound_mixer.h"
+#include "platform/bass/bass_output.h"
 
 namespace bass {
 namespace {
@@ -38,7 +38,7 @@ bool ReadWav(const uint8_t* bytes, size_t size, WAVEFORMATEX* format, std::vecto
     at = body + length + (length & 1);
     if (at > size) break;
   }
-  if (!haveFormat || !haveData || !platform::IsMixableFormat(f)) return false;
+  if (!haveFormat || !haveData || !output::IsPlayable(f)) return false;
   pcm->resize(pcm->size() - pcm->size() % f.nBlockAlign);
   if (pcm->empty()) return false;
   *format = f;

@@ -1,5 +1,6 @@
-// The classic edition's sound library: WAV samples with a voice limit, looping samples, per-play volume,
-// and module music from an order position. It mixes into the layer's one audio device.
+// The classic edition's sound library, a library of its own: WAV samples with a voice limit, looping
+// samples, per-play volume, and module music from an order position.
+// C names and the system's calling convention, so that a separately built library serves these calls.
 #pragma once
 #include <windows.h>
 
@@ -14,23 +15,31 @@ typedef DWORD HMUSIC;
 #define BASS_SAMPLE_OVER_VOL 0x00010000
 #define BASS_SAMPLE_OVER_POS 0x00020000
 
-DWORD BASS_GetVersion(void);
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+DWORD WINAPI BASS_GetVersion(void);
 // device -1: the default output. Flags and window are accepted and not used.
-BOOL BASS_Init(int device, DWORD frequency, DWORD flags, HWND window);
-BOOL BASS_Set3DFactors(float distance, float rolloff, float doppler);
-BOOL BASS_Start(void);
-void BASS_Free(void);  // stops everything and frees every handle
+BOOL WINAPI BASS_Init(int device, DWORD frequency, DWORD flags, HWND window);
+BOOL WINAPI BASS_Set3DFactors(float distance, float rolloff, float doppler);
+BOOL WINAPI BASS_Start(void);
+void WINAPI BASS_Free(void);  // stops everything and frees every handle
 
 // From a file (memory FALSE): a PCM WAV file, 8 or 16 bits, mono or stereo; 0 on failure.
 // max: most plays at once; with BASS_SAMPLE_OVER_POS a further play takes over the one furthest along,
 // without it the play fails.
-HSAMPLE BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD max, DWORD flags);
+HSAMPLE WINAPI BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD max, DWORD flags);
 // volume 0..100; frequency -1 and pan -101 keep the defaults; loop -1 keeps the sample's flag.
-HCHANNEL BASS_SamplePlayEx(HSAMPLE sample, DWORD start, int frequency, int volume, int pan, BOOL loop);
+HCHANNEL WINAPI BASS_SamplePlayEx(HSAMPLE sample, DWORD start, int frequency, int volume, int pan, BOOL loop);
 // A module (XM, IT, S3M, MOD) read from a file; 0 on failure.
-HMUSIC BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags);
+HMUSIC WINAPI BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD flags);
 // Starts the module at order position pos, row 0.
-BOOL BASS_MusicPlayEx(HMUSIC music, DWORD pos, int flags, BOOL reset);
+BOOL WINAPI BASS_MusicPlayEx(HMUSIC music, DWORD pos, int flags, BOOL reset);
 // A channel or music handle; volume 0..100 takes effect at once, -1 / -101 leave frequency and pan alone.
-BOOL BASS_ChannelSetAttributes(DWORD handle, int frequency, int volume, int pan);
-BOOL BASS_ChannelStop(DWORD handle);
+BOOL WINAPI BASS_ChannelSetAttributes(DWORD handle, int frequency, int volume, int pan);
+BOOL WINAPI BASS_ChannelStop(DWORD handle);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,50 +1,68 @@
-// The classic picture loader: one current PNG image decoded with the image kit's libpng reader, drawn into
-// pixel device contexts with the layer's one colour rule so keyed blue matches the surface's key.
+// The classic picture loader: one current PNG image decoded by libpng, drawn into a device
+// context through SetPixel, so that every pixel takes the system's own colour rule and keyed blue comes
+// out as the surface's key value.
+#include <png.h>
 #include <pngloader.h>
 
-#include <algorithm>
-
-#include "platform/imagekit/image_data.h"
-#include "platform/win32/gdi/gdi_device_context.h"
-#include "platform/win32/resources/resources_file_data.h"
+#include <vector>
 
 namespace {
 
-const size_t kMaxPngBytes = size_t(64) << 20;
+// Larger pictures are refused rather than allocated: the game's are at most 800 x 600.
+const png_uint_32 kMaxSide = 8192;
 
-imagekit::ImageData& Current() {
-  static imagekit::ImageData image;
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<png_byte> rgba;  // rows top first, four bytes a pixel
+};
+
+Image& Current() {
+  static Image image;
   return image;
+}
+
+bool Decode(FILE* file, Image* image) {
+  png_image png = png_image();
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_stdio(&png, file)) return false;
+  if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+    png_image_free(&png);
+    return false;
+  }
+  // With alpha kept, libpng composes nothing: a transparent pixel keeps its colour, and the alpha is
+  // then left out (the colour key makes pixels transparent).
+  png.format = PNG_FORMAT_RGBA;
+  image->rgba.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, image->rgba.data(), 0, nullptr)) return false;
+  image->width = int(png.width);
+  image->height = int(png.height);
+  return true;
 }
 
 }  // namespace
 
-BOOL DLL_LoadPNG(const char* path) {
-  std::vector<uint8_t> data;
-  if (!platform::ReadWindowsFile(path, kMaxPngBytes, &data)) return FALSE;
-  imagekit::ImageData image;
-  if (!imagekit::DecodePng(data.data(), data.size(), image) || image.width == 0 || image.height == 0) return FALSE;
+BOOL WINAPI DLL_LoadPNG(const char* path) {
+  FILE* file = path ? CrtFopen(path, "rb") : nullptr;
+  if (!file) return FALSE;
+  Image image;
+  bool read = Decode(file, &image);
+  fclose(file);
+  if (!read) return FALSE;
   Current() = std::move(image);
   return TRUE;
 }
 
-int DLL_GetImageHeight(void) { return int(Current().height); }
+int WINAPI DLL_GetImageHeight(void) { return Current().height; }
 
-int DLL_GetImageWidth(void) { return int(Current().width); }
+int WINAPI DLL_GetImageWidth(void) { return Current().width; }
 
-void DLL_DrawPNG(HDC dc) {
-  platform::PixelDC* target = platform::AsPixelDC(dc);
-  const imagekit::ImageData& image = Current();
-  if (!target || !target->view.bits || image.width == 0) return;
-  const platform::PixelView& view = target->view;
-  int w = std::min(int(image.width), view.width), h = std::min(int(image.height), view.height);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = image.Row(image.height - 1 - uint32_t(y));
-    for (int x = 0; x < w; ++x) {
-      const uint8_t* p = row + size_t(x) * 4;
-      platform::WritePixel(view, x, y, platform::PixelFromColor(RGB(p[2], p[1], p[0]), view.bitsPerPixel));
-    }
-  }
+void WINAPI DLL_DrawPNG(HDC dc) {
+  const Image& image = Current();
+  if (!dc) return;
+  const png_byte* p = image.rgba.data();
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x, p += 4) SetPixel(dc, x, y, RGB(p[0], p[1], p[2]));
 }
 
-void DLL_FreeImage(void) { Current().Clear(); }
+void WINAPI DLL_FreeImage(void) { Current() = Image(); }

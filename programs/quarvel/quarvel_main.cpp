@@ -1,17 +1,7 @@
-// quarvel, the classic edition: registers the resources compiled into it and runs the classic program.
+// quarvel, the classic edition: runs the classic program. Its resources come from quarvel.rc, compiled
+// into the program (by windres on Windows, as generated tables on Linux).
 #include <windows.h>
 
-#include <cstddef>
-
-#include "classic/launcher/launcher_resources.h"
 #include "classic/program/classic_program.h"
 
-extern const unsigned char LauncherBitmapBytes[];
-extern const size_t LauncherBitmapBytesSize;
-extern const unsigned char GameIconBytes[];
-extern const size_t GameIconBytesSize;
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  RegisterLauncherResources(LauncherBitmapBytes, LauncherBitmapBytesSize, GameIconBytes, GameIconBytesSize);
-  return RunClassicProgram(instance, show);
-}
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) { return RunClassicProgram(instance, show); }

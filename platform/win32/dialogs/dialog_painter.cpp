@@ -1,5 +1,6 @@
-// Draws a dialog in the layer's own look: a grey face, bevelled push buttons, check boxes, radio buttons,
-// texts in the dialog font and static pictures, then presents it in the dialog's window.
+// Draws a dialog in the layer's own look: a grey face, bevelled push buttons, square check boxes, round
+// radio buttons, texts in the dialog font clipped to their controls as the system clips them, and static
+// pictures; then presents it in the dialog's window.
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 const uint32_t kFace = 0xC0C0C0, kLight = 0xFFFFFF, kShadow = 0x808080, kDark = 0x000000, kWhite = 0xFFFFFF;
+const int kMarkSize = 11;  // the round mark; the square one is two pixels smaller
+const int kMarkGap = 4;    // between a mark and its text
 
 void FillRect(const PixelView& v, int x0, int y0, int x1, int y1, uint32_t color) {
   for (int y = std::max(y0, 0); y < std::min(y1, v.height); ++y)
@@ -27,33 +30,66 @@ void Frame(const PixelView& v, const RECT& r, uint32_t topLeft, uint32_t bottomR
 
 int TextTop(const RECT& r) { return int(r.top + (r.bottom - r.top - kGlyphHeight) / 2); }
 
+// Text at (x, y) of the view, drawn only inside the control's rectangle.
+void DrawClippedText(const PixelView& v, const RECT& clip, int x, int y, const std::string& text) {
+  int left = std::max(int(clip.left), 0), top = std::max(int(clip.top), 0);
+  int right = std::min(int(clip.right), v.width), bottom = std::min(int(clip.bottom), v.height);
+  if (right <= left || bottom <= top) return;
+  PixelView inside = v;
+  inside.bits = v.Row(top) + ptrdiff_t(left) * v.BytesPerPixel();
+  inside.width = right - left;
+  inside.height = bottom - top;
+  DrawText(inside, x - left, y - top, text, kDark);
+}
+
 void PaintButton(const PixelView& v, const DialogControl& c, bool focused, bool pressed) {
   Frame(v, c.rect, pressed ? kDark : kLight, pressed ? kLight : kDark);
   RECT inner = {c.rect.left + 1, c.rect.top + 1, c.rect.right - 1, c.rect.bottom - 1};
   Frame(v, inner, pressed ? kShadow : kFace, pressed ? kFace : kShadow);
   int x = int(c.rect.left + (c.rect.right - c.rect.left - TextWidth(c.text)) / 2);
-  DrawText(v, x, TextTop(c.rect), c.text, kDark);
+  DrawClippedText(v, inner, x, TextTop(c.rect), c.text);
   if (focused) {
     RECT ring = {c.rect.left + 3, c.rect.top + 3, c.rect.right - 3, c.rect.bottom - 3};
     Frame(v, ring, kShadow, kShadow);
   }
 }
 
-void PaintMark(const PixelView& v, const DialogControl& c, bool focused) {
-  int size = 9, left = int(c.rect.left), top = int(c.rect.top + (c.rect.bottom - c.rect.top - size) / 2);
-  RECT box = {left, top, left + size, top + size};
+// The classic round mark: a sunken ring (shadow and dark above left, light and face below right)
+// around a white face, with a dot when chosen.
+void PaintRound(const PixelView& v, int left, int top, bool checked) {
+  const int c = kMarkSize / 2;
+  for (int y = 0; y < kMarkSize; ++y)
+    for (int x = 0; x < kMarkSize; ++x) {
+      int dx = x - c, dy = y - c, d2 = dx * dx + dy * dy;
+      bool upperLeft = dx + dy < 0;
+      uint32_t color;
+      if (d2 > c * c + c) continue;  // outside the circle: the face shows
+      if (d2 > (c - 1) * (c - 1) + (c - 1)) color = upperLeft ? kShadow : kLight;
+      else if (d2 > (c - 2) * (c - 2) + (c - 2)) color = upperLeft ? kDark : kFace;
+      else color = checked && d2 <= 2 ? kDark : kWhite;
+      if (v.Contains(left + x, top + y)) WritePixel(v, left + x, top + y, color);
+    }
+}
+
+void PaintSquare(const PixelView& v, int left, int top, bool checked) {
+  const int size = kMarkSize - 2;
+  RECT box = {left, top + 1, left + size, top + 1 + size};
   FillRect(v, box.left, box.top, box.right, box.bottom, kWhite);
   Frame(v, box, kShadow, kLight);
-  if (c.checked && c.kind == ControlKind::CheckBox) {
-    for (int i = 0; i < 5; ++i) {  // a cross
-      WritePixel(v, left + 2 + i, top + 2 + i, kDark);
-      WritePixel(v, left + 6 - i, top + 2 + i, kDark);
-    }
-  } else if (c.checked) {
-    FillRect(v, left + 3, top + 3, left + 6, top + 6, kDark);
+  if (!checked) return;
+  for (int i = 0; i < 5; ++i) {  // a cross
+    WritePixel(v, left + 2 + i, box.top + 2 + i, kDark);
+    WritePixel(v, left + 6 - i, box.top + 2 + i, kDark);
   }
-  int textX = left + size + 4;
-  DrawText(v, textX, TextTop(c.rect), c.text, kDark);
+}
+
+void PaintMark(const PixelView& v, const DialogControl& c, bool focused) {
+  int left = int(c.rect.left), top = int(c.rect.top + (c.rect.bottom - c.rect.top - kMarkSize) / 2);
+  if (c.kind == ControlKind::RadioButton) PaintRound(v, left, top, c.checked);
+  else PaintSquare(v, left, top, c.checked);
+  int textX = left + kMarkSize + kMarkGap;
+  RECT room = {textX, c.rect.top, c.rect.right, c.rect.bottom};
+  DrawClippedText(v, room, textX, TextTop(c.rect), c.text);
   if (focused) Frame(v, RECT{textX - 2, c.rect.top, textX + TextWidth(c.text) + 2, c.rect.bottom}, kShadow, kShadow);
 }
 
@@ -62,7 +98,7 @@ void PaintText(const PixelView& v, const DialogControl& c) {
   DWORD align = c.style & SS_TYPEMASK;
   if (align == SS_RIGHT) x = int(c.rect.right) - width;
   if (align == SS_CENTER) x = int(c.rect.left + (c.rect.right - c.rect.left - width) / 2);
-  DrawText(v, x, int(c.rect.top), c.text, kDark);
+  DrawClippedText(v, c.rect, x, int(c.rect.top), c.text);
 }
 
 void PaintBitmap(const PixelView& v, const DialogControl& c) {
@@ -75,6 +111,13 @@ void PaintBitmap(const PixelView& v, const DialogControl& c) {
 }
 
 }  // namespace
+
+int TextRoom(const DialogControl& c) {
+  int width = int(c.rect.right - c.rect.left);
+  if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) return width - kMarkSize - kMarkGap;
+  if (c.kind == ControlKind::PushButton) return width - 2;  // inside the outer bevel
+  return width;
+}
 
 void PaintDialog(Dialog& dialog) {
   RECT client;

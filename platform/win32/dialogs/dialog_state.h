@@ -40,5 +40,7 @@ struct Dialog {
 Dialog* FindDialog(HWND window);
 DialogControl* FindControl(HWND window, int id);
 void PaintDialog(Dialog& dialog);
+// The width in pixels that the control's text may take: its rectangle less the mark or the bevel.
+int TextRoom(const DialogControl& control);
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 // Dialogs from a registered template: a launcher-like dialog answered by injected clicks and keys, its
-// automatic check box and radio buttons, captions set by the procedure, its static picture from a
-// bitmap resource, and the value given to EndDialog.
+// automatic check box and radio buttons (drawn square and round), captions set by the procedure, its
+// static picture from a bitmap resource, and the value given to EndDialog.
 #include <windows_dialogs.h>
 
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/platform/layer_fixture.h"
@@ -126,6 +127,39 @@ TEST_F(DialogTest, ClicksToggleTheButtonsAndEndTheDialog) {
   EXPECT_EQ(frame.width, 282 * 6 / 4);
   EXPECT_EQ(frame.height, 146 * 13 / 8);
   EXPECT_EQ(frame.At(5 * 6 / 4 + 1, 10 * 13 / 8 + 1), 0xFF0AC81Eu);  // the static picture
+}
+
+// The bounding box of what is drawn over the face in the first 11 pixel columns of an item (its mark).
+RECT MarkBox(const test_hooks::Frame& frame, int x, int y, int cy) {
+  const uint32_t face = 0xFFC0C0C0u;
+  RECT box = {1 << 20, 1 << 20, -1, -1};
+  for (int py = y * 13 / 8; py < (y + cy) * 13 / 8; ++py)
+    for (int px = x * 6 / 4; px < x * 6 / 4 + 11; ++px)
+      if (frame.At(px, py) != face) {
+        box = {std::min(box.left, LONG(px)), std::min(box.top, LONG(py)), std::max(box.right, LONG(px)),
+               std::max(box.bottom, LONG(py))};
+      }
+  return box;
+}
+
+TEST_F(DialogTest, RadioButtonsAreDrawnRoundAndCheckBoxesSquare) {
+  test_hooks::CapturePresentedFrames(true);
+  script = {Centre(220, 125, 50, 17)};
+  EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0), 1);
+  test_hooks::Frame frame;
+  ASSERT_TRUE(test_hooks::ReadPresentedFrame(&frame));
+  const uint32_t face = 0xFFC0C0C0u;
+  for (int radio : {95, 110}) {  // English (chosen) and Français
+    RECT box = MarkBox(frame, 90, radio, 9);
+    ASSERT_GT(box.right - box.left, 6) << radio;
+    EXPECT_EQ(box.right - box.left, box.bottom - box.top) << radio;
+    for (auto [x, y] : {std::pair{box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}})
+      EXPECT_EQ(frame.At(int(x), int(y)), face) << radio << ": a corner of a round mark shows the face";
+    uint32_t centre = frame.At(int(box.left + box.right) / 2, int(box.top + box.bottom) / 2);
+    EXPECT_EQ(centre, radio == 95 ? 0xFF000000u : 0xFFFFFFFFu) << radio << ": the dot marks the chosen one";
+  }
+  RECT box = MarkBox(frame, 10, 95, 10);
+  EXPECT_NE(frame.At(int(box.left), int(box.top)), face);  // the check box keeps its square frame
 }
 
 TEST_F(DialogTest, KeysMoveTheFocusAndPressTheFocusedButton) {
