@@ -1,0 +1,51 @@
+# Builds the third-party static libraries for one triple into build-windows/thirdparty/<triple>/,
+# or copies them from the cache; the .complete stamp, holding the key, is written last.
+RECIPES=(libpng libjpeg-turbo giflib libogg libvorbis libdumb googletest)
+
+build_library() {
+  local recipe=$1
+  (
+    source "$WINDOWS_SCRIPTS/recipes/$recipe.sh"
+    SRC=$("${RECIPE_FETCH:-fetch_source}" "$RECIPE_PACKAGE")
+    BUILD=$OUT/thirdparty-build/$TRIPLE/$recipe
+    rm -rf "$BUILD" && mkdir -p "$BUILD"
+    build_recipe
+  ) >"$LOGS/$recipe.log" 2>&1 || {
+    tail -n 40 "$LOGS/$recipe.log" >&2
+    echo "building $recipe for $TRIPLE failed; the whole log is $LOGS/$recipe.log" >&2
+    return 1
+  }
+}
+
+# Pkg-config files name the prefix they were built in; make them name their own place instead, so
+# that a prefix copied from the cache into another clone still holds.
+make_prefix_relocatable() {
+  local pc
+  for pc in "$PREFIX"/lib/pkgconfig/*.pc; do
+    sed -i "s|$PREFIX|\${pcfiledir}/../..|g" "$pc"
+  done
+}
+
+build_thirdparty() {
+  local TRIPLE=$1 PREFIX key started=$SECONDS recipe
+  PREFIX=$(thirdparty_prefix "$TRIPLE")
+  key=$(prefix_key "$TRIPLE")
+  if [ "$(cat "$PREFIX/.complete" 2>/dev/null)" = "$key" ]; then
+    say "third-party libraries for $TRIPLE are up to date ($key)"
+    return
+  fi
+  if restore_prefix "$TRIPLE" "$key"; then
+    say "third-party libraries for $TRIPLE copied from the cache ($key) in $((SECONDS - started)) s"
+    return
+  fi
+  LOGS=$OUT/logs/$TRIPLE
+  rm -rf "$PREFIX" && mkdir -p "$PREFIX" "$LOGS"
+  for recipe in "${RECIPES[@]}"; do
+    say "building $recipe for $TRIPLE"
+    build_library "$recipe"
+  done
+  make_prefix_relocatable
+  echo "$key" >"$PREFIX/.complete"
+  save_prefix "$TRIPLE" "$key"
+  say "third-party libraries for $TRIPLE built in $((SECONDS - started)) s ($key)"
+}
