@@ -20,12 +20,12 @@ cache_entry() { echo "$CACHE_DIR/$1-$2"; }
 
 # Copies a cached prefix into place; fails when there is none.
 restore_prefix() {
-  local entry prefix
+  local entry staging
   entry=$(cache_entry "$1" "$2")
-  prefix=$(thirdparty_prefix "$1")
+  staging=$(staging_prefix "$1")
   [ -f "$entry/.complete" ] || return 1
-  rm -rf "$prefix" && mkdir -p "$(dirname "$prefix")"
-  cp -a "$entry" "$prefix"
+  rm -rf "$staging" && cp -a "$entry" "$staging"
+  swap_in_prefix "$1"
 }
 
 # Stores a finished prefix under its key and drops the triple's entries under older keys.

@@ -15,6 +15,14 @@ toolchain_file() { echo "$REPO/cmake/toolchains/mingw-w64-$(triple_arch "$1").cm
 
 thirdparty_prefix() { echo "$OUT/thirdparty/$1"; }
 
+# Where a triple's prefix is made before it replaces the one in use.
+staging_prefix() { echo "$OUT/thirdparty/.$1.staging"; }
+
+swap_in_prefix() {
+  rm -rf "$(thirdparty_prefix "$1")"
+  mv "$(staging_prefix "$1")" "$(thirdparty_prefix "$1")"
+}
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -3,24 +3,32 @@
 
 # Adds a deb-src entry for the system's Debian mirror when apt has none, so that apt-get source works.
 ensure_deb_src() {
-  if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    local mirror codename
-    mirror=$(grep -rhsoE 'https?://[^ ]*debian/?' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
-      | grep -v security | head -n1)
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    say "adding a deb-src entry for ${mirror:-http://deb.debian.org/debian} $codename"
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
-      "${mirror:-http://deb.debian.org/debian}" "$codename" "$codename" \
-      /usr/share/keyrings/debian-archive-keyring.gpg \
-      | as_root tee /etc/apt/sources.list.d/quarvel-deb-src.sources >/dev/null
-    as_root apt-get update -q
-  elif ! apt-get source --print-uris -q libogg >/dev/null 2>&1; then
-    as_root apt-get update -q
-  fi
+  grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return
+  local mirror codename
+  mirror=$(grep -rhsoE 'https?://[^ ]*debian/?' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
+    | grep -v security | head -n1)
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  say "adding a deb-src entry for ${mirror:-http://deb.debian.org/debian} $codename"
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
+    "${mirror:-http://deb.debian.org/debian}" "$codename" "$codename" \
+    /usr/share/keyrings/debian-archive-keyring.gpg \
+    | as_root tee /etc/apt/sources.list.d/quarvel-deb-src.sources >/dev/null
 }
 
-# The lines "'URI' file size SHA256:hash" of a source package's files.
-source_uris() { apt-get source --print-uris -q "$1" | grep "^'"; }
+# Reads, once per run (apt takes a second a call), where each source package's files are:
+# lines "'URI' file size SHA256:hash". Updates apt's lists when they lack the packages.
+load_source_index() {
+  local packages
+  ensure_deb_src
+  packages=$(recipe_packages)
+  # shellcheck disable=SC2086 # one word per package
+  SOURCE_INDEX=$(apt-get source --print-uris -q $packages 2>/dev/null) || {
+    as_root apt-get update -q
+    SOURCE_INDEX=$(apt-get source --print-uris -q $packages)
+  }
+}
+
+source_uris() { grep "^'[^']*' $1_" <<<"$SOURCE_INDEX"; }
 
 # The Debian version of the source package apt would fetch, e.g. 1.3.5-3.
 source_version() {
