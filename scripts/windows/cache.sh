@@ -24,7 +24,7 @@ restore_prefix() {
   entry=$(cache_entry "$1" "$2")
   staging=$(staging_prefix "$1")
   [ -f "$entry/.complete" ] || return 1
-  rm -rf "$staging" && cp -a "$entry" "$staging"
+  rm -rf "$staging" && mkdir -p "$(dirname "$staging")" && cp -a "$entry" "$staging"
   swap_in_prefix "$1"
 }
 
