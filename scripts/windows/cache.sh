@@ -2,11 +2,12 @@
 # (as CI's is) copies them instead of building again. Entries are keyed by everything that shapes them.
 CACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/quarvel/windows-thirdparty
 
-# The recipe scripts, the source package versions and the compilers a triple's prefix is built with.
+# What shapes a triple's prefix: the recipes and their shared steps, the toolchain file, the source
+# package versions and the compilers.
 prefix_key() {
   local triple=$1 recipe
   {
-    cat "$WINDOWS_SCRIPTS"/{common,sources,recipe_tools,cache,thirdparty}.sh "$(toolchain_file "$triple")"
+    cat "$WINDOWS_SCRIPTS/recipe_tools.sh" "$(toolchain_file "$triple")"
     for recipe in "${RECIPES[@]}"; do
       cat "$WINDOWS_SCRIPTS/recipes/$recipe.sh"
       (source "$WINDOWS_SCRIPTS/recipes/$recipe.sh" && echo "$RECIPE_PACKAGE $(source_version "$RECIPE_PACKAGE")")

@@ -27,3 +27,12 @@ install_headers() {
   mkdir -p "$PREFIX/include"
   (cd "$SRC" && cp "$@" "$PREFIX/include/")
 }
+
+# Pkg-config files name the prefix they were built in; make them name their own place instead, so
+# that a prefix copied from the cache into another clone still holds.
+make_prefix_relocatable() {
+  local pc
+  for pc in "$PREFIX"/lib/pkgconfig/*.pc; do
+    sed -i "s|$PREFIX|\${pcfiledir}/../..|g" "$pc"
+  done
+}

@@ -23,15 +23,6 @@ build_library() {
   }
 }
 
-# Pkg-config files name the prefix they were built in; make them name their own place instead, so
-# that a prefix copied from the cache into another clone still holds.
-make_prefix_relocatable() {
-  local pc
-  for pc in "$PREFIX"/lib/pkgconfig/*.pc; do
-    sed -i "s|$PREFIX|\${pcfiledir}/../..|g" "$pc"
-  done
-}
-
 build_thirdparty() {
   local TRIPLE=$1 PREFIX key started=$SECONDS recipe
   key=$(prefix_key "$TRIPLE")
