@@ -2,7 +2,7 @@
 # Wine: a prefix that builds but links or runs wrongly fails here, before the project uses it.
 # Each entry: the program's source in checks/ and the libraries it links, in link order.
 LIBRARY_CHECKS=(
-  "png_check.c -lpng16 -l:libz.a"
+  "png_check.c -lpng16 -lz"
   "jpeg_check.c -ljpeg"
   "gif_check.c -lgif"
   "vorbis_check.c -lvorbisfile -lvorbisenc -lvorbis -logg"
