@@ -5,8 +5,8 @@
 ensure_deb_src() {
   grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return
   local mirror codename
-  mirror=$(grep -rhsoE 'https?://[^ ]*debian/?' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
-    | grep -v security | head -n1)
+  mirror=$(grep -hsE '^(URIs:|deb )' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
+    | grep -oE 'https?://[^ ]*debian/?' | grep -v security | head -n1)
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   say "adding a deb-src entry for ${mirror:-http://deb.debian.org/debian} $codename"
   printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
