@@ -1,4 +1,6 @@
 # Paths, triples and small helpers shared by every stage of scripts/build-windows.
+# A step that fails inside $(...) fails its caller too.
+shopt -s inherit_errexit
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 WINDOWS_SCRIPTS=$REPO/scripts/windows
 OUT=$REPO/build-windows

@@ -43,7 +43,7 @@ fetch_source() {
   if [ ! -f "$dir/$version/.unpacked" ]; then
     mkdir -p "$dir" && rm -rf "${dir:?}/$version"
     (cd "$dir" && apt-get source --download-only -q "$package" >/dev/null 2>&1 &&
-      dpkg-source -q -x "${package}_${version#*:}.dsc" "$version" >/dev/null) ||
+      dpkg-source -q -x "${package}_$version.dsc" "$version" >/dev/null) ||
       { echo "could not fetch and unpack $package $version" >&2; return 1; }
     touch "$dir/$version/.unpacked"
   fi

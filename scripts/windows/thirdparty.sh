@@ -10,13 +10,8 @@ recipe_packages() {
 
 build_library() {
   local recipe=$1
-  (
-    source "$WINDOWS_SCRIPTS/recipes/$recipe.sh"
-    SRC=$("${RECIPE_FETCH:-fetch_source}" "$RECIPE_PACKAGE")
-    BUILD=$OUT/thirdparty-build/$TRIPLE/$recipe
-    rm -rf "$BUILD" && mkdir -p "$BUILD"
-    build_recipe
-  ) >"$LOGS/$recipe.log" 2>&1 || {
+  SOURCE_INDEX=$SOURCE_INDEX "$WINDOWS_SCRIPTS/run_recipe.sh" "$TRIPLE" "$recipe" "$PREFIX" \
+    >"$LOGS/$recipe.log" 2>&1 || {
     tail -n 40 "$LOGS/$recipe.log" >&2
     echo "building $recipe for $TRIPLE failed; the whole log is $LOGS/$recipe.log" >&2
     return 1
