@@ -10,8 +10,17 @@ LIBRARY_CHECKS=(
   "gtest_check.cpp -lgmock -lgtest_main -lgtest"
 )
 
+# The package files a project finds the libraries by must name static libraries only: an import
+# library there (zlib's libz.dll.a lies beside libz.a) would make the programs need its DLL.
+check_no_import_libraries() {
+  local prefix=$1 named
+  named=$(grep -rlE '[^ "]*\.dll\.a' "$prefix/lib" --include='*.cmake' --include='*.pc' || true)
+  [ -z "$named" ] || { echo "these name an import library, not a static one: $named" >&2; return 1; }
+}
+
 check_thirdparty() {
   local triple=$1 prefix=$2 bin entry source libraries compiler program
+  check_no_import_libraries "$prefix"
   bin=$OUT/checks/$triple
   mkdir -p "$bin"
   [ "$triple" = "${TRIPLES[0]}" ] && ensure_wineprefix
