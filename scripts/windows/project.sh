@@ -2,6 +2,8 @@
 build_project() {
   local triple=$1
   shift
+  [ -f "$(thirdparty_prefix "$triple")/.complete" ] ||
+    { echo "no third-party libraries for $triple yet: run scripts/build-windows thirdparty" >&2; return 1; }
   say "configuring build-windows/$triple"
   cmake -S "$REPO" -B "$OUT/$triple" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file "$triple")" \
     -DQUARVEL_THIRDPARTY_PREFIX="$(thirdparty_prefix "$triple")" >/dev/null
@@ -12,5 +14,5 @@ build_project() {
 # The 64-bit program folder, laid out by the build as the Linux one is, is the one build-windows/ shows.
 link_program_folder() {
   local folder=$OUT/${TRIPLES[0]}/trevolian
-  [ -d "$folder" ] && ln -sfn "${TRIPLES[0]}/trevolian" "$OUT/trevolian"
+  if [ -d "$folder" ]; then ln -sfn "${TRIPLES[0]}/trevolian" "$OUT/trevolian"; fi
 }

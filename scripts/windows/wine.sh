@@ -11,4 +11,5 @@ ensure_wineprefix() {
   wineserver -w
 }
 
-run_under_wine() { "$WINE64" "$@"; }
+# A program that hangs fails after five minutes instead of holding the whole run.
+run_under_wine() { timeout 300 "$WINE64" "$@"; }
