@@ -36,7 +36,7 @@ file(GLOB imagekit_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/imag
 add_library(quarvel_imagekit STATIC ${imagekit_sources})
 target_include_directories(quarvel_imagekit
   PUBLIC ${PROJECT_SOURCE_DIR}/platform/windows_side ${own_headers}
-  PRIVATE ${PROJECT_SOURCE_DIR}/platform)
+  PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(quarvel_imagekit PRIVATE quarvel_codecs)
 
 # What the code above the layer links as "the platform": the kit and the system's import libraries.
