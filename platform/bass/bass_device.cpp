@@ -1,5 +1,6 @@
 // The library's start and end on the system's audio output, the channel calls that take either a
 // sample play or a module, and the reading of what samples and modules are loaded from.
+#include <crt_win.h>
 #include <stdio.h>
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 // plays; a refill thread keeps the ring ahead of the play position. Volume works through the voice's gains,
 // so a change is heard at once.
 #include <dumb.h>
-#include <string.h>
 
 #include <atomic>
 #include <chrono>
@@ -51,7 +50,7 @@ void Render(Music& m, int frames) {
   std::lock_guard<std::mutex> lock(output::Mutex());
   for (int done = 0; done < frames;) {
     int n = std::min(frames - done, kRingFrames - m.writePos);
-    memcpy(output::Bytes(*m.voice) + size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
+    output::Write(*m.voice, size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
     done += n;
     m.writePos = (m.writePos + n) % kRingFrames;
   }

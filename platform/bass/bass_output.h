@@ -1,6 +1,7 @@
 // The seam between the sound library and the system's audio: voices that the system's mixer plays, one
-// file per system behind these calls (bass_output_linux.cpp: the layer's mixer, which DirectSound
-// shares). The library's samples, channels and module music are written against these calls alone.
+// file per system behind these calls, chosen by the build (bass_output_linux.cpp: the layer's mixer,
+// which DirectSound shares; bass_output_windows.cpp: the system's DirectSound). The library's samples,
+// channels and module music are written against these calls alone.
 #pragma once
 #include <stdint.h>
 
@@ -39,8 +40,8 @@ double Position(const Voice& voice);  // in frames
 DWORD Length(const Voice& voice);     // in frames
 void SetFrequency(Voice& voice, DWORD frequency);
 void SetGains(Voice& voice, float left, float right);
-// The voice's own bytes, for a voice that streams (written while it plays).
-uint8_t* Bytes(Voice& voice);
+// Overwrites size bytes of the voice's own from offset, for a voice that streams (written while it plays).
+void Write(Voice& voice, size_t offset, const void* bytes, size_t size);
 
 }  // namespace output
 }  // namespace bass

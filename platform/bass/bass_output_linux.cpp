@@ -2,6 +2,8 @@
 // device that DirectSound plays through too.
 #include "platform/bass/bass_output.h"
 
+#include <string.h>
+
 #include "platform/directx/dsound/sound_mixer.h"
 
 namespace bass {
@@ -58,7 +60,9 @@ void SetGains(Voice& voice, float left, float right) {
   voice.mix.rightGain = right;
 }
 
-uint8_t* Bytes(Voice& voice) { return voice.mix.data->data(); }
+void Write(Voice& voice, size_t offset, const void* bytes, size_t size) {
+  memcpy(voice.mix.data->data() + offset, bytes, size);
+}
 
 }  // namespace output
 }  // namespace bass

@@ -1,6 +1,7 @@
 // The classic picture loader: one current PNG image decoded by libpng, drawn into a device
 // context through SetPixel, so that every pixel takes the system's own colour rule and keyed blue comes
 // out as the surface's key value.
+#include <crt_win.h>
 #include <png.h>
 #include <pngloader.h>
 
