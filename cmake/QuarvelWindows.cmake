@@ -1,5 +1,6 @@
 # The Windows build: the code above the layer against the real Windows headers and import libraries,
-# with only our image kit and module-header check beside it, and trevolian.exe with its program folder.
+# with only our image kit and module-header check beside it, and the two programs with their folders:
+# trevolian.exe, and quarvel.exe beside the classic's own bass.dll and pngloader.dll.
 # The subsystem folders link the target names the Linux layer defines; here they name the real system.
 if(NOT QUARVEL_THIRDPARTY_PREFIX OR NOT EXISTS ${QUARVEL_THIRDPARTY_PREFIX}/include)
   message(FATAL_ERROR "QUARVEL_THIRDPARTY_PREFIX must name the cross-built third-party libraries (scripts/build-windows)")
@@ -48,23 +49,27 @@ add_library(quarvel_winmain INTERFACE)
 add_library(quarvel_layer_seal INTERFACE)
 
 enable_language(RC)
-foreach(dir engine game main_edition classic)
+set(QUARVEL_HOST_RESOURCE_DIR ${CMAKE_BINARY_DIR}/host/resources)  # the host build's resource pictures
+foreach(dir platform/bass platform/pngloader engine game main_edition classic programs/trevolian programs/quarvel)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/modules/${dir})
 endforeach()
-add_subdirectory(${PROJECT_SOURCE_DIR}/programs/trevolian ${CMAKE_BINARY_DIR}/modules/programs/trevolian)
 
-# The program folder's data come from the data tools run on the build host, in a host build of this
-# same source that builds nothing but them; the folder then holds them as build/trevolian/ does.
+# The program folders' data and the launcher's resource pictures come from the data tools run on the
+# build host, in a host build of this same source that builds nothing but them; each folder then holds
+# them as its build/ twin does.
 include(ExternalProject)
 ExternalProject_Add(host_data
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${CMAKE_BINARY_DIR}/host
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target trevolian_data
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target trevolian_data quarvel_data resource_pictures
+  BUILD_BYPRODUCTS ${QUARVEL_HOST_RESOURCE_DIR}/launcher.bmp ${QUARVEL_HOST_RESOURCE_DIR}/quarvel.ico
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)
-add_custom_target(trevolian_data ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/host/trevolian ${QUARVEL_MAIN_DIR}
-  COMMENT "Laying out the program folder's data"
-  VERBATIM)
-add_dependencies(trevolian_data host_data)
+foreach(edition trevolian quarvel)
+  add_custom_target(${edition}_data ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/host/${edition} ${CMAKE_BINARY_DIR}/${edition}
+    COMMENT "Laying out ${edition}'s data"
+    VERBATIM)
+  add_dependencies(${edition}_data host_data)
+endforeach()

@@ -11,8 +11,10 @@ build_project() {
   cmake --build "$OUT/$triple" ${1+--target "$@"}
 }
 
-# The 64-bit program folder, laid out by the build as the Linux one is, is the one build-windows/ shows.
+# The 64-bit program folders, laid out by the build as the Linux ones are, are the ones build-windows/ shows.
 link_program_folder() {
-  local folder=$OUT/${TRIPLES[0]}/trevolian
-  if [ -d "$folder" ]; then ln -sfn "${TRIPLES[0]}/trevolian" "$OUT/trevolian"; fi
+  local program
+  for program in trevolian quarvel; do
+    if [ -d "$OUT/${TRIPLES[0]}/$program" ]; then ln -sfn "${TRIPLES[0]}/$program" "$OUT/$program"; fi
+  done
 }
