@@ -270,17 +270,17 @@ void KGraphicD3D::BlendQuad(float sx1, float sy1, float sx2, float sy2, float sx
 
 void KGraphicD3D::SetBlendMode(int mode) {
   switch (mode) {
-    case 0: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_DESTALPHA; break;
-    case 1: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_INVSRCALPHA; break;
-    case 2: blendSource = D3DBLEND_ONE; blendDest = D3DBLEND_INVSRCALPHA; break;
-    case 3: blendSource = D3DBLEND_ZERO; blendDest = D3DBLEND_INVSRCALPHA; break;
+    case BlendAddByDestAlpha: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_DESTALPHA; break;
+    case BlendAlpha: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_INVSRCALPHA; break;
+    case BlendPremultiplied: blendSource = D3DBLEND_ONE; blendDest = D3DBLEND_INVSRCALPHA; break;
+    case BlendShadow: blendSource = D3DBLEND_ZERO; blendDest = D3DBLEND_INVSRCALPHA; break;
     default: break;
   }
 }
 
 void KGraphicD3D::SetSmoothing(bool on) {
   smoothing = on;
-  filter = on ? 2 : 1;
+  filter = on ? D3DTFG_LINEAR : D3DTFG_POINT;
 }
 
 void KGraphicD3D::SetWrapRepeat(bool on) {

@@ -29,7 +29,7 @@ GLint InternalFormat(bool highColour, bool withAlpha) {
 KGraphicGL::KGraphicGL() {
   if (ScreenWidth == 0)
     ShowMessage("Screen Dimensions not specified, you will not see anything", "KGraphicGL::SetScreenSize Not Called!");
-  SetBlendMode(1);
+  SetBlendMode(BlendAlpha);
 }
 
 KGraphicGL::~KGraphicGL() { Release(); }
