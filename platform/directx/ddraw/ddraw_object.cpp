@@ -19,7 +19,7 @@ DdrawSession& Session() {
 
 namespace {
 
-const int kMaxSurfaceSide = 16384;
+const int MaxSurfaceSide = 16384;
 
 int DisplayBits() { return CurrentDisplayMode().dmBitsPerPel == 16 ? 16 : 32; }
 
@@ -106,7 +106,7 @@ class DirectDraw final : public ComObject<DirectDraw, IDirectDraw> {
       return DD_OK;
     }
     if ((desc->dwFlags & (DDSD_WIDTH | DDSD_HEIGHT)) != (DDSD_WIDTH | DDSD_HEIGHT) || desc->dwWidth == 0 ||
-        desc->dwHeight == 0 || desc->dwWidth > DWORD(kMaxSurfaceSide) || desc->dwHeight > DWORD(kMaxSurfaceSide))
+        desc->dwHeight == 0 || desc->dwWidth > DWORD(MaxSurfaceSide) || desc->dwHeight > DWORD(MaxSurfaceSide))
       return DDERR_INVALIDPARAMS;
     int w = int(desc->dwWidth), h = int(desc->dwHeight);
     DdrawSurface* surface = DdrawSurface::Create(w, h, DisplayBits(), caps);
