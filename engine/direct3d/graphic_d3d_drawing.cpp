@@ -14,6 +14,7 @@ float Clamp01(float v) { return v > 1.0f ? 1.0f : (v < 0.0f ? 0.0f : v); }
 // Colour values outside 0..1 are held at the ends before they are packed.
 uint32_t Byte(float v) { return uint32_t(Clamp01(v) * 255.0f); }
 
+// cppcheck-suppress ctuuninitvar ; only a view: GetTransform fills the matrix through it
 D3DMATRIX* AsD3D(KMatrix& m) { return reinterpret_cast<D3DMATRIX*>(m.m); }
 
 }  // namespace

@@ -45,7 +45,7 @@ KGraphicD3D::KGraphicD3D() { PictureRegistry::Add(this); }
 
 KGraphicD3D::~KGraphicD3D() {
   PictureRegistry::Remove(this);
-  Release();
+  KGraphicD3D::Release();
 }
 
 void KGraphicD3D::SetupRenderStates(IDirectDraw7* newDirectDraw, IDirect3DDevice7* newDevice,
