@@ -25,7 +25,7 @@ int DisplayBits() { return CurrentDisplayMode().dmBitsPerPel == 16 ? 16 : 32; }
 
 // Exclusive mode covers the virtual screen with the window, shown full screen on the desktop.
 void CoverScreen(HWND window, const DEVMODEA& mode) {
-  SetWindowLongA(window, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+  SetWindowLongA(window, GWL_STYLE, LONG(WS_POPUP | WS_VISIBLE));  // the style word holds the top bit
   MoveWindow(window, 0, 0, int(mode.dmPelsWidth), int(mode.dmPelsHeight), TRUE);
 }
 
