@@ -13,6 +13,6 @@ void NewGame() {
   PauseLatch = false;
   Paused = false;
   Score = 0;
-  Lives = 5;
+  Lives = StartingLives;
   StartStage();
 }

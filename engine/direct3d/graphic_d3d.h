@@ -125,7 +125,7 @@ class KGraphicD3D : public KGraphic {
   IDirectDrawSurface7* texture = nullptr;
   bool isSpriteSurface = false;
   int32_t keyX = -1, keyY = -1;
-  DWORD filter = 1;
+  DWORD filter = D3DTFG_POINT;
   DWORD addressMode = D3DTADDRESS_CLAMP;
   bool keptHighColour = true, keptUseAlpha = false;
   float textureWidth = 0, textureHeight = 0;

@@ -14,6 +14,7 @@ float Clamp01(float v) { return v > 1.0f ? 1.0f : (v < 0.0f ? 0.0f : v); }
 // Colour values outside 0..1 are held at the ends before they are packed.
 uint32_t Byte(float v) { return uint32_t(Clamp01(v) * 255.0f); }
 
+// cppcheck-suppress ctuuninitvar ; only a view: GetTransform fills the matrix through it
 D3DMATRIX* AsD3D(KMatrix& m) { return reinterpret_cast<D3DMATRIX*>(m.m); }
 
 }  // namespace
@@ -270,17 +271,17 @@ void KGraphicD3D::BlendQuad(float sx1, float sy1, float sx2, float sy2, float sx
 
 void KGraphicD3D::SetBlendMode(int mode) {
   switch (mode) {
-    case 0: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_DESTALPHA; break;
-    case 1: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_INVSRCALPHA; break;
-    case 2: blendSource = D3DBLEND_ONE; blendDest = D3DBLEND_INVSRCALPHA; break;
-    case 3: blendSource = D3DBLEND_ZERO; blendDest = D3DBLEND_INVSRCALPHA; break;
+    case BlendAddByDestAlpha: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_DESTALPHA; break;
+    case BlendAlpha: blendSource = D3DBLEND_SRCALPHA; blendDest = D3DBLEND_INVSRCALPHA; break;
+    case BlendPremultiplied: blendSource = D3DBLEND_ONE; blendDest = D3DBLEND_INVSRCALPHA; break;
+    case BlendShadow: blendSource = D3DBLEND_ZERO; blendDest = D3DBLEND_INVSRCALPHA; break;
     default: break;
   }
 }
 
 void KGraphicD3D::SetSmoothing(bool on) {
   smoothing = on;
-  filter = on ? 2 : 1;
+  filter = on ? D3DTFG_LINEAR : D3DTFG_POINT;
 }
 
 void KGraphicD3D::SetWrapRepeat(bool on) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ximage.h>
 
+#include "engine/core/bounded_copy.h"
 #include "engine/direct3d/graphic_d3d.h"
 #include "engine/direct3d/picture_registry.h"
 #include "engine/pictures/picture_decoding.h"
@@ -44,7 +45,7 @@ KGraphicD3D::KGraphicD3D() { PictureRegistry::Add(this); }
 
 KGraphicD3D::~KGraphicD3D() {
   PictureRegistry::Remove(this);
-  Release();
+  KGraphicD3D::Release();
 }
 
 void KGraphicD3D::SetupRenderStates(IDirectDraw7* newDirectDraw, IDirect3DDevice7* newDevice,
@@ -86,8 +87,7 @@ void KGraphicD3D::ReloadAll() {
 }
 
 void KGraphicD3D::CopyPath(const char* from) {
-  std::strncpy(path, from ? from : "", sizeof path - 1);
-  path[sizeof path - 1] = '\0';
+  CopyBounded(path, from);
 }
 
 void KGraphicD3D::Release() {

@@ -41,6 +41,7 @@ void MatrixRotateZ(KMatrix& matrix, float degrees) {
 }
 
 void MatrixOrthoProjection(KMatrix& matrix, float width, float height, float zNear, float zFar) {
+  // cppcheck-suppress ctuuninitvar ; the loop writes every element, it reads none
   for (float& e : matrix.m) e = 0;
   const float f = 1.0f / (zFar - zNear);
   matrix.m[0] = 2.0f / width;

@@ -56,6 +56,15 @@ typedef int32_t DisplayBackEnd;
 inline constexpr DisplayBackEnd Direct3DBackEnd = 0;
 inline constexpr DisplayBackEnd OpenGLBackEnd = 1;
 
+// The file formats of SaveScreenImage; any other number saves nothing.
+enum ScreenImageFormat : int {
+  ScreenImageBmp = 0,
+  ScreenImageJpeg = 1,
+  ScreenImageTga = 2,
+  ScreenImagePng = 3,
+  ScreenImageFormatCount
+};
+
 class KDisplay : public KObject {
  public:
   virtual void ResetView();

@@ -8,6 +8,15 @@
 // Called once per captured screen pixel; it may change the three channels (the low 8 bits are kept).
 typedef void (*CaptureCallback)(int x, int y, int* c0, int* c1, int* c2);
 
+// The blend modes of SetBlendMode; every picture starts in BlendAlpha.
+enum BlendMode : int {
+  BlendAddByDestAlpha = 0,
+  BlendAlpha = 1,
+  BlendPremultiplied = 2,
+  BlendShadow = 3,
+  BlendModeCount
+};
+
 class KGraphic : public KObject {
  public:
   ~KGraphic() override = default;
@@ -47,7 +56,7 @@ class KGraphic : public KObject {
   // The n-th source point (image pixels) is drawn at the n-th destination point (screen pixels).
   virtual void BlendQuad(float sx1, float sy1, float sx2, float sy2, float sx3, float sy3, float sx4, float sy4,
                          float dx1, float dy1, float dx2, float dy2, float dx3, float dy3, float dx4, float dy4) = 0;
-  // 0 additive by destination alpha, 1 alpha blending (the start), 2 pre-multiplied, 3 shadow.
+  // Any other number leaves the mode as it was.
   virtual void SetBlendMode(int mode) = 0;
   virtual void BlendStretched(float x1, float y1, float x2, float y2, float left, float top, float right, float bottom,
                               float alpha, float angle, bool mirrorX, bool mirrorY, float pivotX, float pivotY) = 0;

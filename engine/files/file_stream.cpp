@@ -6,25 +6,22 @@
 
 #include <cstring>
 
+#include "engine/core/bounded_copy.h"
 #include "engine/files/app_folder.h"
 #include "engine/files/archive_registry.h"
 #include "engine/files/tar_archive.h"
 
 namespace {
 
-const size_t kPathLimit = 259;
-
 // The name the archives know: a path under the (lower-cased) application folder loses that folder.
-void LookupName(const char* path, char* name) {
+void LookupName(const char* path, char (&name)[MAX_PATH]) {
   static char folder[MAX_PATH];
-  std::strncpy(folder, GetAppFolder(), kPathLimit);
-  folder[kPathLimit] = '\0';
+  CopyBounded(folder, GetAppFolder());
   _strlwr(folder);
   size_t length = std::strlen(folder);
   const char* rest = path;
   if (length > 0 && std::strncmp(path, folder, length) == 0 && path[length] != '\0') rest = path + length + 1;
-  std::strncpy(name, rest, kPathLimit);
-  name[kPathLimit] = '\0';
+  CopyBounded(name, rest);
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ GLint InternalFormat(bool highColour, bool withAlpha) {
 KGraphicGL::KGraphicGL() {
   if (ScreenWidth == 0)
     ShowMessage("Screen Dimensions not specified, you will not see anything", "KGraphicGL::SetScreenSize Not Called!");
-  SetBlendMode(1);
+  KGraphicGL::SetBlendMode(BlendAlpha);
 }
 
-KGraphicGL::~KGraphicGL() { Release(); }
+KGraphicGL::~KGraphicGL() { KGraphicGL::Release(); }
 
 void KGraphicGL::SetScreenSize(short width, short height, short depth) {
   ScreenWidth = width;

@@ -57,11 +57,11 @@ void KGraphicGL::PutPixel(float x, float y, float r, float g, float b, float a) 
 }
 
 void KGraphicGL::SetBlendMode(int mode) {
-  static const GLenum factors[4][2] = {{GL_SRC_ALPHA, GL_DST_ALPHA},
+  static const GLenum factors[BlendModeCount][2] = {{GL_SRC_ALPHA, GL_DST_ALPHA},
                                        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
                                        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
                                        {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}};
-  if (mode < 0 || mode > 3) return;
+  if (mode < 0 || mode >= BlendModeCount) return;
   blendSource = uint16_t(factors[mode][0]);
   blendDest = uint16_t(factors[mode][1]);
 }

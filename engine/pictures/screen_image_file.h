@@ -1,5 +1,5 @@
-// Writing a screen image through the image kit, the last step of both displays' SaveScreenImage: format
-// 0 BMP, 1 JPEG, 2 TGA, 3 PNG; any other number writes nothing.
+// Writing a screen image through the image kit, the last step of both displays' SaveScreenImage, in the
+// numbering of ScreenImageFormat; any other number writes nothing.
 #pragma once
 #include <stdint.h>
 

@@ -12,7 +12,7 @@ void TakeScreenshotOnKeys(KDisplay& display, int& counter, bool f12Too) {
   static char name[260];
   ++counter;
   std::snprintf(name, sizeof name, "screenshot%d.tga", counter);
-  display.SaveScreenImage(MakeAppPath(name), 2, 0, 0);
+  display.SaveScreenImage(MakeAppPath(name), ScreenImageTga, 0, 0);
   KUserInput::WaitKeyRelease(KeyPrintScreen);
   KUserInput::WaitKeyRelease(KeyLeftShift);
 }

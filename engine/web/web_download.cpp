@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/bounded_copy.h"
+
 namespace {
 constexpr const char* AgentText = "Quarvel engine web download (Quarvel developers)";
 constexpr DWORD InitialCapacity = 16384;
@@ -33,7 +35,7 @@ char* KWebDownload::Fetch(const char* url, BYTE mode) {
   char canonical[CanonicalRoom] = {};
   DWORD room = CanonicalRoom - 1;
   if (!InternetCanonicalizeUrlA(url, canonical, &room, ICU_BROWSER_MODE)) {
-    std::strncpy(canonical, url, CanonicalRoom - 1);  // unchanged, cut to the buffer
+    CopyBounded(canonical, url);  // unchanged, cut to the buffer
   }
   request = InternetOpenUrlA(internet, canonical, nullptr, 0, 0, 0);
   if (request == nullptr) return nullptr;

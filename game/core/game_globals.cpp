@@ -8,7 +8,7 @@ int Episode = 1;
 int Stage = 1;
 int ChosenEpisode = 1;
 int32_t Score = 0;
-int32_t Lives = 5;
+int32_t Lives = StartingLives;
 float StageTime = 0.0f;
 int32_t GoldCount = 0;
 bool DoorOpen = false;
@@ -41,7 +41,7 @@ void ResetGameGlobals() {
   FrameTime = 1.0f;
   Episode = Stage = ChosenEpisode = 1;
   Score = 0;
-  Lives = 5;
+  Lives = StartingLives;
   StageTime = 0.0f;
   GoldCount = 0;
   DoorOpen = false;

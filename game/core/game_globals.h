@@ -37,6 +37,7 @@ constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
 constexpr int EpisodeCount = 5;
 constexpr int StagesPerEpisode = 20;
+constexpr int32_t StartingLives = 5;  // at load time and at every new game
 
 extern int GameState;
 extern float FrameTime;  // mean frame duration in ms; every timer counts down by it

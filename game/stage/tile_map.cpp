@@ -13,7 +13,8 @@ void DrawTileMap(int stage, PictureHandle tileSheet) {
       int index = x / CellSize + (y / CellSize) * GridColumns;
       int code = CellCode(index);
       if (code <= 0) continue;
-      if (HoleTimer != 0.0f && index == HoleCell && code == 6) continue;
+      // An object resting in the hole fills it with a solid byte that is walked over, never drawn.
+      if (HoleTimer != 0.0f && index == HoleCell && LevelGrid[index] == SolidCellByte) continue;
       DrawPicture(tileSheet, BackBufferSurface, TileSourceX(code), TileSourceY(code), x, y, CellSize, CellSize,
                   true);
     }

@@ -4,7 +4,7 @@
 #include "game/states/pause.h"
 
 void NewGame() {
-  Lives = 5;
+  Lives = StartingLives;
   Score = 0;
   Paused = false;
   PauseLatch = false;

@@ -24,7 +24,7 @@ void SetGains(Voice& voice, int volume, int pan) {
 }
 
 bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::vector<uint8_t>* bytes) {
-  const long kMaxSourceBytes = long(64) << 20;
+  const long MaxSourceBytes = long(64) << 20;
   if (!file) return false;
   if (memory) {
     if (length == 0) return false;
@@ -35,7 +35,7 @@ bool ReadSource(BOOL memory, const void* file, DWORD offset, DWORD length, std::
   FILE* f = CrtFopen(static_cast<const char*>(file), "rb");
   if (!f) return false;
   long size = fseek(f, 0, SEEK_END) == 0 ? ftell(f) : -1;
-  bool fits = size >= 0 && size <= kMaxSourceBytes && offset <= DWORD(size);
+  bool fits = size >= 0 && size <= MaxSourceBytes && offset <= DWORD(size);
   if (fits) {
     long end = length ? std::min(size, long(offset) + long(length)) : size;
     bytes->resize(size_t(end - long(offset)));

@@ -13,8 +13,8 @@
 namespace bass {
 namespace {
 
-const int kRingFrames = 16384;  // about a third of a second
-const int kGuardFrames = 1024;  // never written: the mixer may be reading there
+const int RingFrames = 16384;  // about a third of a second
+const int GuardFrames = 1024;  // never written: the mixer may be reading there
 
 struct Music {
   DUH* duh = nullptr;
@@ -49,10 +49,10 @@ void Render(Music& m, int frames) {
   }
   std::lock_guard<std::mutex> lock(output::Mutex());
   for (int done = 0; done < frames;) {
-    int n = std::min(frames - done, kRingFrames - m.writePos);
+    int n = std::min(frames - done, RingFrames - m.writePos);
     output::Write(*m.voice, size_t(m.writePos) * 4, pcm.data() + size_t(done) * 2, size_t(n) * 4);
     done += n;
-    m.writePos = (m.writePos + n) % kRingFrames;
+    m.writePos = (m.writePos + n) % RingFrames;
   }
 }
 
@@ -63,8 +63,8 @@ void TopUp(Music& m) {
     if (!output::IsPlaying(*m.voice)) return;
     play = int(output::Position(*m.voice));
   }
-  int ahead = (m.writePos - play + kRingFrames) % kRingFrames;
-  int wanted = kRingFrames - kGuardFrames - ahead;
+  int ahead = (m.writePos - play + RingFrames) % RingFrames;
+  int wanted = RingFrames - GuardFrames - ahead;
   if (wanted > 0) Render(m, wanted);
 }
 
@@ -138,7 +138,7 @@ HMUSIC WINAPI BASS_MusicLoad(BOOL memory, const void* file, DWORD offset, DWORD 
   f.nBlockAlign = 4;
   f.nSamplesPerSec = DWORD(bass::output::Rate());
   f.nAvgBytesPerSec = f.nSamplesPerSec * 4;
-  auto ring = std::make_shared<std::vector<uint8_t>>(size_t(bass::kRingFrames) * 4, 0);
+  auto ring = std::make_shared<std::vector<uint8_t>>(size_t(bass::RingFrames) * 4, 0);
   DWORD handle = bass::NextHandle(bass::HandleKind::Music);
   std::lock_guard<std::mutex> guard(bass::musicMutex);
   {
@@ -172,7 +172,7 @@ BOOL WINAPI BASS_MusicPlayEx(HMUSIC handle, DWORD pos, int, BOOL) {
     bass::SetGains(*m->voice, m->volume, m->pan);
   }
   m->writePos = 0;
-  bass::Render(*m, bass::kRingFrames - bass::kGuardFrames);
+  bass::Render(*m, bass::RingFrames - bass::GuardFrames);
   std::lock_guard<std::mutex> lock(bass::output::Mutex());
   bass::output::Play(*m->voice, 0, 0, true);
   return TRUE;

@@ -18,7 +18,7 @@ struct Voice {
 namespace output {
 namespace {
 
-const int kRate = 44100;
+const int OutputRate = 44100;
 
 struct Device {
   std::mutex mutex;
@@ -44,8 +44,8 @@ void SetPrimaryFormat(Device& device) {
   format.nChannels = 2;
   format.wBitsPerSample = 16;
   format.nBlockAlign = 4;
-  format.nSamplesPerSec = kRate;
-  format.nAvgBytesPerSec = kRate * 4;
+  format.nSamplesPerSec = OutputRate;
+  format.nAvgBytesPerSec = OutputRate * 4;
   device.primary->SetFormat(&format);
 }
 
@@ -85,7 +85,7 @@ void Close() {
   device.sound = nullptr;
 }
 
-int Rate() { return kRate; }
+int Rate() { return OutputRate; }
 
 bool IsPlayable(const WAVEFORMATEX& format) {
   return format.wFormatTag == WAVE_FORMAT_PCM && (format.nChannels == 1 || format.nChannels == 2) &&

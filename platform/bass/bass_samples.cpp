@@ -5,13 +5,13 @@
 
 namespace {
 
-const DWORD kMaxVoices = 64;
+const DWORD MaxVoices = 64;
 
 }  // namespace
 
 HSAMPLE WINAPI BASS_SampleLoad(BOOL memory, const void* file, DWORD offset, DWORD length, DWORD max, DWORD flags) {
   bass::Library& lib = bass::Lib();
-  if (!lib.initialized || max == 0 || max > kMaxVoices) return 0;
+  if (!lib.initialized || max == 0 || max > MaxVoices) return 0;
   std::vector<uint8_t> bytes;
   if (!bass::ReadSource(memory, file, offset, length, &bytes)) return 0;
   bass::Sample sample;

@@ -10,7 +10,7 @@
 namespace {
 
 // Larger pictures are refused rather than allocated: the game's are at most 800 x 600.
-const png_uint_32 kMaxSide = 8192;
+const png_uint_32 MaxSide = 8192;
 
 struct Image {
   int width = 0;
@@ -27,7 +27,7 @@ bool Decode(FILE* file, Image* image) {
   png_image png = png_image();
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_stdio(&png, file)) return false;
-  if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+  if (png.width == 0 || png.height == 0 || png.width > MaxSide || png.height > MaxSide) {
     png_image_free(&png);
     return false;
   }

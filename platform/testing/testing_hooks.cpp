@@ -40,7 +40,7 @@ void PushWindowEvent(HWND window, Uint8 kind) {
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = WindowId(window);
   e.window.event = kind;
-  e.window.data1 = platform::kInjectedFocusTag;
+  e.window.data1 = platform::InjectedFocusTag;
   SDL_PushEvent(&e);
 }
 
@@ -71,14 +71,14 @@ void InjectMouseMove(HWND window, int clientX, int clientY) {
 
 void InjectMouseButton(HWND window, int button, bool down, int clicks) {
   if (!platform::IsLiveWindow(window) || button < 1 || button > 3) return;
-  static const Uint8 kButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+  static const Uint8 SdlButtons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
   POINT cursor;
   GetCursorPos(&cursor);
   ScreenToClient(window, &cursor);
   SDL_Event e = SDL_Event();
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = WindowId(window);
-  e.button.button = kButtons[button - 1];
+  e.button.button = SdlButtons[button - 1];
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = Uint8(clicks);
   ClientToWindowPoint(window, int(cursor.x), int(cursor.y), &e.button.x, &e.button.y);

@@ -58,7 +58,7 @@ std::string Canonicalize(const std::string& url) {
   size_t schemeEnd = head.find("://");
   if (schemeEnd != std::string::npos) {
     size_t pathAt = head.find('/', schemeEnd + 3);
-    if (pathAt != std::string::npos) head = head.substr(0, pathAt) + RemoveDotSegments(head.substr(pathAt));
+    if (pathAt != std::string::npos) head.replace(pathAt, std::string::npos, RemoveDotSegments(head.substr(pathAt)));
   }
   return EncodeUnsafe(head) + tail;
 }

@@ -51,7 +51,7 @@ std::string StageCells(int enemies) {
   std::string cells(GridCells, '0');
   int row = 0, placed = 0;
   for (const char* text : StageRows) {
-    for (int column = 0; text[column] && column < GridColumns; ++column) {
+    for (int column = 0; column < GridColumns && text[column]; ++column) {
       cells[column + row * GridColumns] = text[column] == '.' ? '0' : text[column];
       placed += text[column] == '8' || text[column] == '\\';
     }

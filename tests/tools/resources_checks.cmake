@@ -8,7 +8,7 @@ add_executable(resource_tables_dump ${CMAKE_CURRENT_LIST_DIR}/resource_tables_du
 target_include_directories(resource_tables_dump PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(resource_tables_dump PRIVATE quarvel_platform)
 add_test(NAME resources_same_as_windres
-         COMMAND ${QUARVEL_DATA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/resources_same_as_windres.py ${QUARVEL_WINDRES}
+         COMMAND ${QUARVEL_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/resources_same_as_windres.py ${QUARVEL_WINDRES}
                  $<TARGET_FILE:resource_tables_dump> ${rc_script}
                  -I ${PROJECT_SOURCE_DIR} -I ${CMAKE_BINARY_DIR}/resources)
 set_tests_properties(resources_same_as_windres PROPERTIES LABELS tools)

@@ -1,7 +1,7 @@
 # Stage checks: the solver and rules on small stages, the shipped stages recompiled byte for
 # byte, and the laid-out stage files and time table read back by an independent reader.
 add_test(NAME stages_solver
-  COMMAND ${QUARVEL_DATA_PYTHON} -B ${CMAKE_CURRENT_SOURCE_DIR}/stages_solver_test.py)
+  COMMAND ${QUARVEL_PYTHON} -B ${CMAKE_CURRENT_SOURCE_DIR}/stages_solver_test.py)
 set_tests_properties(stages_solver PROPERTIES LABELS tools
   ENVIRONMENT QUARVEL_DATA_DIR=${QUARVEL_DATA_DIR})
 

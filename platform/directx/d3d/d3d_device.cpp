@@ -27,15 +27,18 @@ D3DMATRIX Identity() {
 // Row by row, four columns at a time; each element is summed in the order 0 + a0 b0 + a1 b1 + a2 b2 + a3 b3.
 D3DMATRIX Multiply(const D3DMATRIX& a, const D3DMATRIX& b) {
   typedef float Row __attribute__((vector_size(16)));
-  const float* x = &a._11;
+  float x[16];
+  std::memcpy(x, &a, sizeof x);
   Row y[4];
-  std::memcpy(y, &b._11, sizeof y);
-  D3DMATRIX out;
+  std::memcpy(y, &b, sizeof y);
+  Row rows[4];
   for (int r = 0; r < 4; ++r) {
     Row sum = {0, 0, 0, 0};
     for (int k = 0; k < 4; ++k) sum += x[4 * r + k] * y[k];
-    std::memcpy(&out._11 + 4 * r, &sum, sizeof sum);
+    rows[r] = sum;
   }
+  D3DMATRIX out;
+  std::memcpy(&out, rows, sizeof out);
   return out;
 }
 

@@ -19,13 +19,13 @@ DdrawSession& Session() {
 
 namespace {
 
-const int kMaxSurfaceSide = 16384;
+const int MaxSurfaceSide = 16384;
 
 int DisplayBits() { return CurrentDisplayMode().dmBitsPerPel == 16 ? 16 : 32; }
 
 // Exclusive mode covers the virtual screen with the window, shown full screen on the desktop.
 void CoverScreen(HWND window, const DEVMODEA& mode) {
-  SetWindowLongA(window, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+  SetWindowLongA(window, GWL_STYLE, LONG(WS_POPUP | WS_VISIBLE));  // the style word holds the top bit
   MoveWindow(window, 0, 0, int(mode.dmPelsWidth), int(mode.dmPelsHeight), TRUE);
 }
 
@@ -106,7 +106,7 @@ class DirectDraw final : public ComObject<DirectDraw, IDirectDraw> {
       return DD_OK;
     }
     if ((desc->dwFlags & (DDSD_WIDTH | DDSD_HEIGHT)) != (DDSD_WIDTH | DDSD_HEIGHT) || desc->dwWidth == 0 ||
-        desc->dwHeight == 0 || desc->dwWidth > DWORD(kMaxSurfaceSide) || desc->dwHeight > DWORD(kMaxSurfaceSide))
+        desc->dwHeight == 0 || desc->dwWidth > DWORD(MaxSurfaceSide) || desc->dwHeight > DWORD(MaxSurfaceSide))
       return DDERR_INVALIDPARAMS;
     int w = int(desc->dwWidth), h = int(desc->dwHeight);
     DdrawSurface* surface = DdrawSurface::Create(w, h, DisplayBits(), caps);

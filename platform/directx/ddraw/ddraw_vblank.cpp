@@ -21,13 +21,13 @@ VblankClock::duration Period() {
   return period;
 }
 
-const VblankClock::time_point kOrigin = VblankClock::now();
+const VblankClock::time_point ClockOrigin = VblankClock::now();
 
 }  // namespace
 
 VblankClock::time_point NextVerticalBlank(VblankClock::time_point after) {
-  auto ticks = (after - kOrigin) / Period() + 1;
-  return kOrigin + ticks * Period();
+  auto ticks = (after - ClockOrigin) / Period() + 1;
+  return ClockOrigin + ticks * Period();
 }
 
 void SleepUntil(VblankClock::time_point when) { std::this_thread::sleep_until(when); }

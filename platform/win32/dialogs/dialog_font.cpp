@@ -4,11 +4,11 @@
 namespace platform {
 namespace {
 
-const int kGlyphWidth = 5;
-const int kAdvance = kGlyphWidth + 1;
+const int GlyphWidth = 5;
+const int GlyphAdvance = GlyphWidth + 1;
 
 // Row 6 is the base line; g, j, p, q and y reach down into row 7.
-const uint8_t kAscii[95][kGlyphWidth] = {
+const uint8_t AsciiGlyphs[95][GlyphWidth] = {
     {0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x5F, 0x00, 0x00}, {0x00, 0x07, 0x00, 0x07, 0x00},
     {0x14, 0x7F, 0x14, 0x7F, 0x14}, {0x24, 0x2A, 0x7F, 0x2A, 0x12}, {0x23, 0x13, 0x08, 0x64, 0x62},
     {0x36, 0x49, 0x55, 0x22, 0x50}, {0x00, 0x05, 0x03, 0x00, 0x00}, {0x00, 0x1C, 0x22, 0x41, 0x00},
@@ -42,8 +42,8 @@ const uint8_t kAscii[95][kGlyphWidth] = {
     {0x44, 0x64, 0x54, 0x4C, 0x44}, {0x00, 0x08, 0x36, 0x41, 0x00}, {0x00, 0x00, 0x7F, 0x00, 0x00},
     {0x00, 0x41, 0x36, 0x08, 0x00}, {0x08, 0x04, 0x08, 0x10, 0x08},
 };
-const uint8_t kCedilla[kGlyphWidth] = {0x38, 0x44, 0xC4, 0x44, 0x20};  // "ç"
-const uint8_t kCapitalCedilla[kGlyphWidth] = {0x3E, 0x41, 0xC1, 0x41, 0x22};  // "Ç"
+const uint8_t CedillaGlyph[GlyphWidth] = {0x38, 0x44, 0xC4, 0x44, 0x20};  // "ç"
+const uint8_t CapitalCedillaGlyph[GlyphWidth] = {0x3E, 0x41, 0xC1, 0x41, 0x22};  // "Ç"
 
 // The next character of UTF-8 text; a byte that starts no valid sequence is taken as Latin-1.
 unsigned NextChar(const std::string& text, size_t* i) {
@@ -59,10 +59,10 @@ unsigned NextChar(const std::string& text, size_t* i) {
 }
 
 const uint8_t* Glyph(unsigned c) {
-  if (c >= 32 && c < 127) return kAscii[c - 32];
-  if (c == 0xE7) return kCedilla;
-  if (c == 0xC7) return kCapitalCedilla;
-  return kAscii['?' - 32];
+  if (c >= 32 && c < 127) return AsciiGlyphs[c - 32];
+  if (c == 0xE7) return CedillaGlyph;
+  if (c == 0xC7) return CapitalCedillaGlyph;
+  return AsciiGlyphs['?' - 32];
 }
 
 }  // namespace
@@ -73,14 +73,14 @@ int TextWidth(const std::string& text) {
     NextChar(text, &i);
     ++n;
   }
-  return n ? n * kAdvance - 1 : 0;
+  return n ? n * GlyphAdvance - 1 : 0;
 }
 
 void DrawText(const PixelView& view, int x, int y, const std::string& text, uint32_t color) {
-  for (size_t i = 0; i < text.size(); x += kAdvance) {
+  for (size_t i = 0; i < text.size(); x += GlyphAdvance) {
     const uint8_t* glyph = Glyph(NextChar(text, &i));
-    for (int col = 0; col < kGlyphWidth; ++col)
-      for (int row = 0; row < kGlyphHeight; ++row)
+    for (int col = 0; col < GlyphWidth; ++col)
+      for (int row = 0; row < GlyphHeight; ++row)
         if ((glyph[col] >> row) & 1 && view.Contains(x + col, y + row)) WritePixel(view, x + col, y + row, color);
   }
 }

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-const int kGlyphHeight = 8;
+const int GlyphHeight = 8;
 
 int TextWidth(const std::string& text);
 // Draws in 32-bit XRGB memory with the top of the glyphs at y; clipped to the view.

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-const char kDialogClass[] = "#32770";
+const char DialogClassName[] = "#32770";
 
 std::vector<Dialog*>& Running() {
   static std::vector<Dialog*> dialogs;
@@ -171,10 +171,10 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
   const DialogTemplate& t = *static_cast<const DialogTemplate*>(resource->data);
   WNDCLASSA wc = WNDCLASSA();
   wc.lpfnWndProc = platform::DialogWindowProc;
-  wc.lpszClassName = platform::kDialogClass;
+  wc.lpszClassName = platform::DialogClassName;
   RegisterClassA(&wc);  // already there after the first dialog
   DWORD style = (t.style & ~DWORD(WS_VISIBLE | DS_SETFONT | DS_MODALFRAME)) | WS_POPUP | WS_CAPTION;
-  HWND window = CreateWindowExA(0, platform::kDialogClass, t.caption, style, platform::UnitsX(t.x),
+  HWND window = CreateWindowExA(0, platform::DialogClassName, t.caption, style, platform::UnitsX(t.x),
                                 platform::UnitsY(t.y), platform::UnitsX(t.cx), platform::UnitsY(t.cy), owner, nullptr,
                                 instance, nullptr);
   if (!window) return -1;

@@ -12,9 +12,10 @@
 namespace platform {
 namespace {
 
-const uint32_t kFace = 0xC0C0C0, kLight = 0xFFFFFF, kShadow = 0x808080, kDark = 0x000000, kWhite = 0xFFFFFF;
-const int kMarkSize = 11;  // the round mark; the square one is two pixels smaller
-const int kMarkGap = 4;    // between a mark and its text
+const uint32_t FaceColour = 0xC0C0C0, LightColour = 0xFFFFFF, ShadowColour = 0x808080, DarkColour = 0x000000,
+               WhiteColour = 0xFFFFFF;
+const int MarkSize = 11;  // the round mark; the square one is two pixels smaller
+const int MarkGap = 4;    // between a mark and its text
 
 void FillRect(const PixelView& v, int x0, int y0, int x1, int y1, uint32_t color) {
   for (int y = std::max(y0, 0); y < std::min(y1, v.height); ++y)
@@ -28,7 +29,7 @@ void Frame(const PixelView& v, const RECT& r, uint32_t topLeft, uint32_t bottomR
   FillRect(v, r.right - 1, r.top, r.right, r.bottom, bottomRight);
 }
 
-int TextTop(const RECT& r) { return int(r.top + (r.bottom - r.top - kGlyphHeight) / 2); }
+int TextTop(const RECT& r) { return int(r.top + (r.bottom - r.top - GlyphHeight) / 2); }
 
 // Text at (x, y) of the view, drawn only inside the control's rectangle.
 void DrawClippedText(const PixelView& v, const RECT& clip, int x, int y, const std::string& text) {
@@ -39,58 +40,59 @@ void DrawClippedText(const PixelView& v, const RECT& clip, int x, int y, const s
   inside.bits = v.Row(top) + ptrdiff_t(left) * v.BytesPerPixel();
   inside.width = right - left;
   inside.height = bottom - top;
-  DrawText(inside, x - left, y - top, text, kDark);
+  DrawText(inside, x - left, y - top, text, DarkColour);
 }
 
 void PaintButton(const PixelView& v, const DialogControl& c, bool focused, bool pressed) {
-  Frame(v, c.rect, pressed ? kDark : kLight, pressed ? kLight : kDark);
+  Frame(v, c.rect, pressed ? DarkColour : LightColour, pressed ? LightColour : DarkColour);
   RECT inner = {c.rect.left + 1, c.rect.top + 1, c.rect.right - 1, c.rect.bottom - 1};
-  Frame(v, inner, pressed ? kShadow : kFace, pressed ? kFace : kShadow);
+  Frame(v, inner, pressed ? ShadowColour : FaceColour, pressed ? FaceColour : ShadowColour);
   int x = int(c.rect.left + (c.rect.right - c.rect.left - TextWidth(c.text)) / 2);
   DrawClippedText(v, inner, x, TextTop(c.rect), c.text);
   if (focused) {
     RECT ring = {c.rect.left + 3, c.rect.top + 3, c.rect.right - 3, c.rect.bottom - 3};
-    Frame(v, ring, kShadow, kShadow);
+    Frame(v, ring, ShadowColour, ShadowColour);
   }
 }
 
 // The classic round mark: a sunken ring (shadow and dark above left, light and face below right)
 // around a white face, with a dot when chosen.
 void PaintRound(const PixelView& v, int left, int top, bool checked) {
-  const int c = kMarkSize / 2;
-  for (int y = 0; y < kMarkSize; ++y)
-    for (int x = 0; x < kMarkSize; ++x) {
+  const int c = MarkSize / 2;
+  for (int y = 0; y < MarkSize; ++y)
+    for (int x = 0; x < MarkSize; ++x) {
       int dx = x - c, dy = y - c, d2 = dx * dx + dy * dy;
       bool upperLeft = dx + dy < 0;
       uint32_t color;
       if (d2 > c * c + c) continue;  // outside the circle: the face shows
-      if (d2 > (c - 1) * (c - 1) + (c - 1)) color = upperLeft ? kShadow : kLight;
-      else if (d2 > (c - 2) * (c - 2) + (c - 2)) color = upperLeft ? kDark : kFace;
-      else color = checked && d2 <= 2 ? kDark : kWhite;
+      if (d2 > (c - 1) * (c - 1) + (c - 1)) color = upperLeft ? ShadowColour : LightColour;
+      else if (d2 > (c - 2) * (c - 2) + (c - 2)) color = upperLeft ? DarkColour : FaceColour;
+      else color = checked && d2 <= 2 ? DarkColour : WhiteColour;
       if (v.Contains(left + x, top + y)) WritePixel(v, left + x, top + y, color);
     }
 }
 
 void PaintSquare(const PixelView& v, int left, int top, bool checked) {
-  const int size = kMarkSize - 2;
+  const int size = MarkSize - 2;
   RECT box = {left, top + 1, left + size, top + 1 + size};
-  FillRect(v, box.left, box.top, box.right, box.bottom, kWhite);
-  Frame(v, box, kShadow, kLight);
+  FillRect(v, box.left, box.top, box.right, box.bottom, WhiteColour);
+  Frame(v, box, ShadowColour, LightColour);
   if (!checked) return;
   for (int i = 0; i < 5; ++i) {  // a cross
-    WritePixel(v, left + 2 + i, box.top + 2 + i, kDark);
-    WritePixel(v, left + 6 - i, box.top + 2 + i, kDark);
+    WritePixel(v, left + 2 + i, box.top + 2 + i, DarkColour);
+    WritePixel(v, left + 6 - i, box.top + 2 + i, DarkColour);
   }
 }
 
 void PaintMark(const PixelView& v, const DialogControl& c, bool focused) {
-  int left = int(c.rect.left), top = int(c.rect.top + (c.rect.bottom - c.rect.top - kMarkSize) / 2);
+  int left = int(c.rect.left), top = int(c.rect.top + (c.rect.bottom - c.rect.top - MarkSize) / 2);
   if (c.kind == ControlKind::RadioButton) PaintRound(v, left, top, c.checked);
   else PaintSquare(v, left, top, c.checked);
-  int textX = left + kMarkSize + kMarkGap;
+  int textX = left + MarkSize + MarkGap;
   RECT room = {textX, c.rect.top, c.rect.right, c.rect.bottom};
   DrawClippedText(v, room, textX, TextTop(c.rect), c.text);
-  if (focused) Frame(v, RECT{textX - 2, c.rect.top, textX + TextWidth(c.text) + 2, c.rect.bottom}, kShadow, kShadow);
+  if (focused)
+    Frame(v, RECT{textX - 2, c.rect.top, textX + TextWidth(c.text) + 2, c.rect.bottom}, ShadowColour, ShadowColour);
 }
 
 void PaintText(const PixelView& v, const DialogControl& c) {
@@ -114,7 +116,7 @@ void PaintBitmap(const PixelView& v, const DialogControl& c) {
 
 int TextRoom(const DialogControl& c) {
   int width = int(c.rect.right - c.rect.left);
-  if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) return width - kMarkSize - kMarkGap;
+  if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) return width - MarkSize - MarkGap;
   if (c.kind == ControlKind::PushButton) return width - 2;  // inside the outer bevel
   return width;
 }
@@ -123,7 +125,7 @@ void PaintDialog(Dialog& dialog) {
   RECT client;
   if (!GetClientRect(dialog.window, &client) || client.right <= 0 || client.bottom <= 0) return;
   static std::vector<uint32_t> canvas;
-  canvas.assign(size_t(client.right) * size_t(client.bottom), kFace);
+  canvas.assign(size_t(client.right) * size_t(client.bottom), FaceColour);
   PixelView v;
   v.bits = reinterpret_cast<uint8_t*>(canvas.data());
   v.width = int(client.right);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const size_t kMaxBmpBytes = size_t(256) << 20;
+const size_t MaxBmpBytes = size_t(256) << 20;
 
 // The decoded picture as a bitmap of width x height (0: the picture's own), nearest neighbour.
 HBITMAP BitmapFromImage(const imagekit::ImageData& image, int width, int height) {
@@ -43,7 +43,7 @@ HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int width, int height, UINT
   if (flags & LR_LOADFROMFILE) {
     if (IS_INTRESOURCE(name)) return nullptr;
     std::vector<uint8_t> data;
-    if (!platform::ReadWindowsFile(name, kMaxBmpBytes, &data)) return nullptr;
+    if (!platform::ReadWindowsFile(name, MaxBmpBytes, &data)) return nullptr;
     return DecodeBitmap(data.data(), data.size(), width, height);
   }
   const ProgramResource* resource = platform::FindProgramResource(RT_BITMAP, name);

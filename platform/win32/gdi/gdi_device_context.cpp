@@ -19,7 +19,7 @@ std::set<HBITMAP>& Bitmaps() {
   return bitmaps;
 }
 
-const int kMaxBitmapSide = 16384;
+const int MaxBitmapSide = 16384;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ COLORREF PixelDC::GetPixelAt(int x, int y) {
 PixelDC* AsPixelDC(HDC dc) { return dc ? dynamic_cast<PixelDC*>(dc) : nullptr; }
 
 HBITMAP NewBitmap(int width, int height) {
-  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return nullptr;
+  if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide) return nullptr;
   auto bitmap = std::make_unique<HBITMAP__>();
   bitmap->width = width;
   bitmap->height = height;

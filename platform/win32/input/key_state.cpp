@@ -16,7 +16,7 @@ struct PositionalKey {
   bool extended;
 };
 
-const PositionalKey kKeys[] = {
+const PositionalKey PositionalKeys[] = {
     {SDL_SCANCODE_ESCAPE, VK_ESCAPE, 0x01, false},     {SDL_SCANCODE_1, '1', 0x02, false},
     {SDL_SCANCODE_2, '2', 0x03, false},                {SDL_SCANCODE_3, '3', 0x04, false},
     {SDL_SCANCODE_4, '4', 0x05, false},                {SDL_SCANCODE_5, '5', 0x06, false},
@@ -119,7 +119,7 @@ bool IsLayoutKey(const PositionalKey& k) {
 namespace platform {
 
 bool KeyFromScancode(SDL_Scancode scancode, KeyInfo* info) {
-  for (const PositionalKey& k : kKeys) {
+  for (const PositionalKey& k : PositionalKeys) {
     if (k.scancode != scancode) continue;
     BYTE vk = k.virtualKey;
     if (IsLayoutKey(k)) {
@@ -148,7 +148,7 @@ BYTE MessageVirtualKey(BYTE virtualKey) {
 
 SDL_Scancode ScancodeForVirtualKey(UINT virtualKey) {
   KeyInfo info;
-  for (const PositionalKey& k : kKeys) {
+  for (const PositionalKey& k : PositionalKeys) {
     if (KeyFromScancode(k.scancode, &info) && info.virtualKey == virtualKey) return k.scancode;
   }
   return SDL_SCANCODE_UNKNOWN;

@@ -10,7 +10,7 @@
 namespace {
 
 const auto processStart = std::chrono::steady_clock::now();
-const LONGLONG kCounterFrequency = 10000000;
+const LONGLONG CounterFrequency = 10000000;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
     frequency->QuadPart = 0;
     return FALSE;
   }
-  frequency->QuadPart = kCounterFrequency;
+  frequency->QuadPart = CounterFrequency;
   return TRUE;
 }
 

@@ -45,18 +45,18 @@ void TranslateMotion(HWND w, int x, int y) {
 void TranslateButton(const SDL_MouseButtonEvent& button) {
   HWND w = platform::WindowFromSdlId(button.windowID);
   if (!w) return;
-  static const UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
-  static const UINT kUp[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
-  static const UINT kDouble[] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
-  static const BYTE kKeys[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
+  static const UINT DownMessages[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
+  static const UINT UpMessages[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
+  static const UINT DoubleClickMessages[] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
+  static const BYTE ButtonKeys[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
   if (button.button < SDL_BUTTON_LEFT || button.button > SDL_BUTTON_RIGHT) return;
   int i = button.button - SDL_BUTTON_LEFT;
   bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  platform::SetKeyDown(kKeys[i], down);
+  platform::SetKeyDown(ButtonKeys[i], down);
   POINT client = platform::WindowPixelToClient(w, button.x, button.y);
-  UINT message = down ? kDown[i] : kUp[i];
+  UINT message = down ? DownMessages[i] : UpMessages[i];
   // Classes asking for double clicks get the second press of a double click as its own message.
-  if (down && button.clicks == 2 && (w->classStyle & CS_DBLCLKS)) message = kDouble[i];
+  if (down && button.clicks == 2 && (w->classStyle & CS_DBLCLKS)) message = DoubleClickMessages[i];
   PostMessageA(w, message, platform::MouseKeyFlags(), MAKELPARAM(client.x, client.y));
 }
 
@@ -73,7 +73,7 @@ void TranslateWheel(const SDL_MouseWheelEvent& wheel) {
 void TranslateWindowEvent(const SDL_WindowEvent& e) {
   HWND w = platform::WindowFromSdlId(e.windowID);
   if (!w) return;
-  bool injected = e.data1 == platform::kInjectedFocusTag;
+  bool injected = e.data1 == platform::InjectedFocusTag;
   switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
       PostMessageA(w, WM_CLOSE, 0, 0);

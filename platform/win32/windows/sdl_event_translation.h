@@ -5,7 +5,7 @@
 namespace platform {
 
 // Focus events pushed by the test hooks carry this tag in data1; without a window manager only they count.
-const Sint32 kInjectedFocusTag = 0x51A7;
+const Sint32 InjectedFocusTag = 0x51A7;
 
 void TranslateSdlEvent(const SDL_Event& event);
 

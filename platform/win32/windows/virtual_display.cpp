@@ -12,12 +12,12 @@
 
 namespace {
 
-const DWORD kModeFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
+const DWORD ModeFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
 
 DEVMODEA MakeMode(DWORD width, DWORD height, DWORD bits, DWORD frequency) {
   DEVMODEA mode = DEVMODEA();
   mode.dmSize = sizeof(DEVMODEA);
-  mode.dmFields = kModeFields;
+  mode.dmFields = ModeFields;
   mode.dmPelsWidth = width;
   mode.dmPelsHeight = height;
   mode.dmBitsPerPel = bits;
@@ -94,7 +94,7 @@ LONG ChangeDisplaySettingsA(LPDEVMODEA mode, DWORD flags) {
     if (!(flags & CDS_TEST)) platform::ResetDisplayMode();
     return DISP_CHANGE_SUCCESSFUL;
   }
-  if (!(mode->dmFields & kModeFields)) return DISP_CHANGE_BADMODE;
+  if (!(mode->dmFields & ModeFields)) return DISP_CHANGE_BADMODE;
   DEVMODEA wanted = platform::CurrentDisplayMode();
   if (mode->dmFields & DM_PELSWIDTH) wanted.dmPelsWidth = mode->dmPelsWidth;
   if (mode->dmFields & DM_PELSHEIGHT) wanted.dmPelsHeight = mode->dmPelsHeight;

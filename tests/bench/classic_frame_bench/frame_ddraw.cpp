@@ -51,8 +51,8 @@ LPDIRECTDRAWSURFACE MakeSurface(LPDIRECTDRAW directDraw, const Picture& picture,
 }
 
 const Picture& PictureOf(const Scene& scene, int source) {
-  const Picture* pictures[] = {&scene.background, &scene.tiles, &scene.sprites};
-  return *pictures[source];
+  if (source == 0) return scene.background;
+  return source == 1 ? scene.tiles : scene.sprites;
 }
 
 FrameResult ResultOf(HRESULT result) {
@@ -74,6 +74,7 @@ LayerFrame::~LayerFrame() {
 }
 
 bool LayerFrame::Open(const Scene& scene) {
+  // cppcheck-suppress publicAllocationError ; each frame object is opened once
   surfaces = new Surfaces;
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = WindowProc;

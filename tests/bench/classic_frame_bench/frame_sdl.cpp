@@ -34,6 +34,7 @@ SdlFrame::~SdlFrame() {
 }
 
 bool SdlFrame::Open(const Scene& scene) {
+  // cppcheck-suppress publicAllocationError ; each frame object is opened once
   surfaces = new Surfaces;
   // SDL's own X11 framebuffer, as the layer presents: otherwise SDL would stream the window through a
   // GL texture, which costs more here than the copy it replaces.

@@ -38,6 +38,7 @@ class ClassicSettingsTest : public ::testing::Test {
     text << file.rdbuf();
     return text.str();
   }
+  // cppcheck-suppress passedByValue ; a copy, scrambled in place
   void WriteFile(std::string text, bool scrambled) const {
     if (scrambled) ScrambleSettingsBytes(reinterpret_cast<unsigned char*>(text.data()), text.size());
     std::ofstream(FilePath(), std::ios::binary) << text;

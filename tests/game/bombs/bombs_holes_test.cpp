@@ -15,7 +15,6 @@ namespace {
 
 // The player starts at (80, 304) on the floor of row 20.
 constexpr int FloorRow = 20;
-constexpr int PlayerCell = 5 + 19 * GridColumns;
 constexpr int FloorCell = 5 + FloorRow * GridColumns;
 
 class BombsHolesTest : public PlayTest {

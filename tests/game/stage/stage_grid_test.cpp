@@ -130,6 +130,7 @@ TEST(SnapTest, SnapsPullOntoTheGridOnlyWhenClose) {
   };
   for (const SnapCase& c : cases) {
     SCOPED_TRACE(c.v);
+    // cppcheck-suppress duplicateAssignExpression ; both snaps start from the same value
     float back = c.v, forward = c.v;
     SnapBack(back);
     SnapForward(forward);

@@ -122,8 +122,8 @@ TEST_F(ImageKitSave, NothingIsWrittenForAnEmptyImageOrAnUnknownFormat) {
 // Writes fail past a few bytes, as on a full disk, while the object lives.
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+  // A write past the limit fails instead of ending the process.
+  explicit FileSizeLimit(rlim_t bytes) : oldSignal_(signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &old_);
     rlimit limit = old_;
     limit.rlim_cur = bytes;

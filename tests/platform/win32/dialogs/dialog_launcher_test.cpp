@@ -33,7 +33,7 @@ std::vector<BYTE> SolidBmp(BYTE r, BYTE g, BYTE b) {
   return bmp;
 }
 
-const DialogItemTemplate kItems[] = {
+const DialogItemTemplate LauncherItems[] = {
     {"STATIC", SS_BITMAP, -1, 5, 10, 20, 10, MAKEINTRESOURCEA(106)},
     {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1000, 220, 125, 50, 17, "Play"},
     {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1002, 160, 125, 50, 17, "Quit"},
@@ -42,8 +42,8 @@ const DialogItemTemplate kItems[] = {
     {"BUTTON", BS_AUTORADIOBUTTON, 1009, 90, 110, 44, 9, "Fran\xc3\xa7" "ais"},
     {"STATIC", SS_RIGHT, 1013, 60, 131, 69, 12, "example.org"},
 };
-const DialogTemplate kDialog = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                                0, 0, 282, 146, "Welcome!", "MS Sans Serif", 8, kItems, 7};
+const DialogTemplate LauncherDialog = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                                0, 0, 282, 146, "Welcome!", "MS Sans Serif", 8, LauncherItems, 7};
 
 struct Seen {
   int id;
@@ -96,7 +96,7 @@ class DialogTest : public LayerTest {
     LayerTest::SetUp();
     bmp = SolidBmp(10, 200, 30);
     static ProgramResource resources[2];
-    resources[0] = {RT_DIALOG, 101, &kDialog, sizeof kDialog};
+    resources[0] = {RT_DIALOG, 101, &LauncherDialog, sizeof LauncherDialog};
     resources[1] = {RT_BITMAP, 106, bmp.data(), bmp.size()};
     RegisterProgramResources(resources, 2);
     seen.clear();

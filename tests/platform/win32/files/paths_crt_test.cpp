@@ -63,5 +63,6 @@ TEST(PathsAndCrt, CaseHelpersTouchAsciiOnly) {
   _strlwr(text);
   EXPECT_STREQ(text, "gfx\\table1.bmp\xC9");
   EXPECT_EQ(_strnicmp("SPRITES.BMP", "sprites.bmp", 100), 0);
+  // cppcheck-suppress staticStringCompare ; the comparison under test
   EXPECT_NE(_stricmp("a", "b"), 0);
 }
