@@ -57,12 +57,14 @@ walk_to_stage_one() {
   wait_for $START_DEADLINE "window \"$WINDOW_TITLE\"" has_window_named "$WINDOW_TITLE"
   check "the window stands at $(window_area "$WINDOW_TITLE")"
   wait_for $START_DEADLINE "title screen" \
-    window_shows "$WINDOW_TITLE" same "$PICTURES/pres.bmp" --area $TITLE_TOP --tolerance "$PICTURE_TOLERANCE"
+    window_shows "$WINDOW_TITLE" same "$PICTURES/pres.bmp" --area $TITLE_TOP \
+      --tolerance "$PICTURE_TOLERANCE" --max-percent $STILL_PERCENT
   cp "$SESSION/shown.png" "$out/title.png"
   check "the title shows"
   press "$WINDOW_TITLE" Return
   wait_for $STEP_DEADLINE "episode screen" \
-    window_shows "$WINDOW_TITLE" same "$PICTURES/episode.bmp" --area $EPISODE_TOP --tolerance "$PICTURE_TOLERANCE"
+    window_shows "$WINDOW_TITLE" same "$PICTURES/episode.bmp" --area $EPISODE_TOP \
+      --tolerance "$PICTURE_TOLERANCE" --max-percent $STILL_PERCENT
   cp "$SESSION/shown.png" "$out/episode.png"
   check "Enter reached the episode screen"
   press "$WINDOW_TITLE" Return
@@ -103,9 +105,12 @@ shows_screenshot() { [ -f "$1/screenshot1.tga" ] && frames size "$1/screenshot1.
 sound_captured() { [ -f "$1" ] && frames sound "$1" >/dev/null; }
 
 # One Windows run: BACKEND opengl, or direct3d where OpenGL names itself the generic software renderer
-# (Mesa's driver options, read from the environment, rename it), which makes the game fall back.
+# (Mesa's driver options, read from the environment, rename it), which makes the game fall back. The
+# fall-back's DirectDraw sets 800x600 and fails the start when it cannot; Wine switches no mode on
+# Xvfb, so that run's desktop already has the mode (the OpenGL display shrugs the failed switch off).
 windows_run() {
   BACKEND=$1
+  SCREENSHOT_KEY=shift+F12
   begin_session
   local folder=$SESSION/program sound=$SESSION/sound.raw
   fresh_program_folder "$WINDOWS_FOLDER" "$folder"
@@ -115,10 +120,16 @@ windows_run() {
   wait_for $STEP_DEADLINE "score service" grep -q '^port ' "$SESSION/service.out"
   export http_proxy="http://127.0.0.1:$(sed -n 's/^port //p' "$SESSION/service.out")" no_proxy=
   if [ "$BACKEND" = direct3d ]; then
+    # Wine's Direct3D draws parts of the pictures one pixel to the side of where OpenGL draws them
+    # (6 % of the title's top, at the edges of its lines); a wrong screen differs in far more.
+    STILL_PERCENT=10
+    STAGE_PERCENT=10
+    SCREENSHOT_KEY=shift+Print  # this display takes no F12
     export force_gl_vendor="Microsoft Corporation" force_gl_renderer="GDI Generic"
   fi
-  # Wine's DirectDraw trace tells the back ends apart: only the fall-back makes a DirectDraw object.
-  start_program "$folder" env WINEDEBUG=-all,trace+ddraw "$WINE64" trevolian.exe
+  # Wine's Direct3D notes tell the back ends apart: only the fall-back starts Wine's Direct3D, which
+  # then says what it makes of the renderer's name.
+  start_program "$folder" env WINEDEBUG=-all,fixme+d3d "$WINE64" trevolian.exe
   walk_to_stage_one "$FRAMES/$BACKEND"
   [[ $(window_area "$WINDOW_TITLE") == 800x600+* ]] || fail "the window is not 800x600"
   same_as_linux title $STILL_PERCENT $TITLE_TOP
@@ -129,21 +140,21 @@ windows_run() {
   [ -f "$folder/scores.txt" ] || fail "scores.txt was not written"
   check "the fetched score table is shown and saved in scores.txt"
 
-  press "$WINDOW_TITLE" shift+F12
+  press "$WINDOW_TITLE" $SCREENSHOT_KEY
   wait_for $STEP_DEADLINE "screenshot1.tga" shows_screenshot "$folder"
-  check "Left Shift with F12 saved screenshot1.tga, 800x600"
+  check "$SCREENSHOT_KEY saved screenshot1.tga, 800x600"
   wait_for $STEP_DEADLINE "sound in the ALSA file" sound_captured "$sound"
   echo -n "   "
   frames sound "$sound"
   check "sound reached the ALSA file plug-in"
   close_and_expect_code_zero
 
-  local made
-  made=$(grep -c 'DirectDrawCreate' "$PROGRAM_LOG" || true)
+  local direct3d
+  direct3d=$(grep -c ':d3d:' "$PROGRAM_LOG" || true)
   if [ "$BACKEND" = direct3d ]; then
-    [ "$made" -gt 0 ] || fail "the game made no DirectDraw object: it did not fall back to Direct3D"
+    [ "$direct3d" -gt 0 ] || fail "Wine's Direct3D never started: the game did not fall back to it"
   else
-    [ "$made" -eq 0 ] || fail "the game made a DirectDraw object on OpenGL"
+    [ "$direct3d" -eq 0 ] || fail "Wine's Direct3D started on OpenGL"
   fi
   check "it drew through $BACKEND"
   [ "$(od -An -tx1 -N2 "$folder/mosk/quarvel.cfg" | tr -d ' ')" = $STORED_SETTINGS_MAGIC ] ||
@@ -161,10 +172,10 @@ case ${QUARVEL_WINE_STEP:-} in
     rm -rf "$FRAMES"
     echo "== trevolian: the Linux build's frames"
     on_desktop 1024x768 env QUARVEL_WINE_STEP=reference "$0" "$FRAMES"
-    for backend in opengl direct3d; do
-      echo "== trevolian.exe under Wine on $backend"
-      on_desktop 1024x768 env QUARVEL_WINE_STEP=$backend "$0" "$FRAMES"
-    done
+    echo "== trevolian.exe under Wine on OpenGL"
+    on_desktop 1024x768 env QUARVEL_WINE_STEP=opengl "$0" "$FRAMES"
+    echo "== trevolian.exe under Wine on the Direct3D fall-back"
+    on_desktop 800x600 env QUARVEL_WINE_STEP=direct3d "$0" "$FRAMES"
     echo "== trevolian.exe: every check passed"
     ;;
 esac
