@@ -5,6 +5,7 @@
 #   tests/windows/play_trevolian.sh [FRAMES_FOLDER]
 # The frames of every run stay in FRAMES_FOLDER (build-windows/e2e/trevolian) to look at.
 set -euo pipefail
+# shellcheck source=tests/windows/wine_session.sh
 source "$(dirname "$0")/wine_session.sh"
 
 WINDOWS_FOLDER=${QUARVEL_WINDOWS_MAIN_DIR:-$REPO/build-windows/trevolian}
@@ -12,7 +13,7 @@ LINUX_FOLDER=$REPO/build/trevolian
 PICTURES=$REPO/build/modules/tools/pictures/bmp  # as packed into data.dat
 SCORE_SERVICE=$REPO/build/modules/tests/score_service/score_service
 FRAMES=${1:-$REPO/build-windows/e2e/trevolian}
-FAILURE_FOLDER=$FRAMES/failed
+FAILURE_FOLDER=$FRAMES/failed  # read by the session helper
 
 WINDOW_TITLE=Quarvel  # the caption once loaded
 TITLE_TOP=0,0,800,240          # above the score table and the menu cursor
@@ -23,7 +24,7 @@ STORED_SETTINGS_MAGIC=f4f3     # "QV" scrambled
 # The Linux program shows the picture scaled to the 1024x768 desktop, and its frames are scaled back:
 # they are compared with a channel tolerance that the smoothing stays within (the Windows program's
 # window shows the picture itself, at 800x600).
-PICTURE_SIZE=800x600
+PICTURE_SIZE=800x600  # read by the session helper
 SCALED_TOLERANCE=48
 PICTURE_TOLERANCE=8
 # How many of the pixels (%) may differ: the title's top is still; the stage has turning coins and
@@ -118,7 +119,9 @@ windows_run() {
   # The stand-in score service answers as the HTTP proxy; the game saves the table it fetched.
   start_background "$SESSION/service.out" "$SCORE_SERVICE" ZARA:5000 YVES:4000
   wait_for $STEP_DEADLINE "score service" grep -q '^port ' "$SESSION/service.out"
-  export http_proxy="http://127.0.0.1:$(sed -n 's/^port //p' "$SESSION/service.out")" no_proxy=
+  local port
+  port=$(sed -n 's/^port //p' "$SESSION/service.out")
+  export http_proxy="http://127.0.0.1:$port" no_proxy=
   if [ "$BACKEND" = direct3d ]; then
     # Wine's Direct3D draws parts of the pictures one pixel to the side of where OpenGL draws them
     # (6 % of the title's top, at the edges of its lines); a wrong screen differs in far more.

@@ -2,6 +2,7 @@
 # build folder, Xvfb without a window manager, sound captured by ALSA's file plug-in, keys through
 # xdotool, screenshots of the root window, and polling waits. Linux programs run in the same session
 # so that both builds are pictured the same way.
+# shellcheck shell=bash disable=SC2034 # the variables are read by the scripts that source it
 
 WINDOWS_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO=$(cd "$WINDOWS_TESTS/../.." && pwd)
@@ -13,7 +14,7 @@ WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
 # Generous: CI may run on a loaded two-core machine.
 START_DEADLINE=90
-STEP_DEADLINE=30
+STEP_DEADLINE=60
 
 check() { echo "-- $*"; }
 # Fails the run; the last picture taken and the program's output stay in FAILURE_FOLDER when set.
@@ -142,14 +143,17 @@ window_id() {
 # Focuses the window (there is no window manager to do it), then holds the keys (xdotool names, held
 # together when joined with +) long enough for a game that reads key states once a frame.
 press() {
-  local window keys
+  local window keys parts reversed i
   window=$(window_id "$1") || return 1
   shift
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   for keys in "$@"; do
-    xdotool keydown --delay 0 ${keys//+/ }
+    IFS=+ read -ra parts <<<"$keys"
+    reversed=()
+    for ((i = ${#parts[@]} - 1; i >= 0; i--)); do reversed+=("${parts[i]}"); done
+    xdotool keydown --delay 0 "${parts[@]}"
     sleep 0.15
-    xdotool keyup --delay 0 $(tr '+' '\n' <<<"$keys" | tac)
+    xdotool keyup --delay 0 "${reversed[@]}"
   done
 }
 
