@@ -7,8 +7,9 @@ wrote. Each command prints what it measured and exits 1 when the check fails.
       than T in a channel
   frames.py differ REFERENCE SHOT [--area ...] [--tolerance T] [--min-percent P]
       more than P % of the area's pixels differ (the screen has changed)
-  frames.py colours FILE [--area ...] [--min-colours N]
-      the area holds at least N different colours (it shows something drawn, not a plain fill)
+  frames.py sprite SHEET SHOT --area X,Y,W,H --at X,Y [--tolerance T] [--min-percent P]
+      the sheet's area (a sprite) stands in SHOT at the point: at least P % of its pixels that are
+      not the key colour (pure blue) match
   frames.py size FILE W H        the picture is W by H
   frames.py sound FILE [--min-bytes N]
       the file holds at least N bytes of samples that are not silence"""
@@ -64,14 +65,23 @@ def differing_percent(reference, shot, area, tolerance):
     return percent
 
 
-def colours(picture, area):
-    x0, y0, width, height = area or (0, 0, picture.width, picture.height)
-    found = set()
-    for y in range(y0, y0 + height):
-        for x in range(x0, x0 + width):
-            found.add(bytes(picture.pixel(x, y)))
-    print(f"{len(found)} colours")
-    return len(found)
+KEY_COLOUR = b"\x00\x00\xff"
+
+
+def sprite_match_percent(sheet, shot, area, at, tolerance):
+    x0, y0, width, height = area
+    drawn = matching = 0
+    for dy in range(height):
+        for dx in range(width):
+            source = sheet.pixel(x0 + dx, y0 + dy)
+            if source == KEY_COLOUR:
+                continue
+            drawn += 1
+            shown = shot.pixel(at[0] + dx, at[1] + dy)
+            matching += all(abs(source[c] - shown[c]) <= tolerance for c in range(3))
+    percent = 100.0 * matching / drawn if drawn else 0.0
+    print(f"{matching} of the sprite's {drawn} pixels match ({percent:.2f} %)")
+    return percent
 
 
 def silent_free_bytes(path):
@@ -82,21 +92,22 @@ def silent_free_bytes(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["same", "differ", "colours", "size", "sound"])
+    parser.add_argument("command", choices=["same", "differ", "sprite", "size", "sound"])
     parser.add_argument("files", nargs="+")
     parser.add_argument("--area", type=parse_area)
     parser.add_argument("--tolerance", type=int, default=8)
     parser.add_argument("--max-percent", type=float, default=1.0)
     parser.add_argument("--min-percent", type=float, default=10.0)
-    parser.add_argument("--min-colours", type=int, default=8)
+    parser.add_argument("--at", type=lambda text: tuple(int(v) for v in text.split(",")))
     parser.add_argument("--min-bytes", type=int, default=4096)
     args = parser.parse_intermixed_args()
     if args.command == "sound":
         loud = silent_free_bytes(args.files[0])
         print(f"{loud} bytes of sound that are not silence")
         return loud >= args.min_bytes
-    if args.command == "colours":
-        return colours(Picture(args.files[0]), args.area) >= args.min_colours
+    if args.command == "sprite":
+        return sprite_match_percent(Picture(args.files[0]), Picture(args.files[1]), args.area, args.at,
+                                    args.tolerance) >= args.min_percent
     if args.command == "size":
         picture = Picture(args.files[0])
         print(f"{picture.width}x{picture.height}")

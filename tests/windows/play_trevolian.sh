@@ -18,7 +18,7 @@ FAILURE_FOLDER=$FRAMES/failed  # read by the session helper
 WINDOW_TITLE=Quarvel  # the caption once loaded
 TITLE_TOP=0,0,800,240          # above the score table and the menu cursor
 EPISODE_TOP=0,0,800,230        # above the progress bars and the cursor
-STAGE_LABEL=0,572,260,28       # the HUD's stage label and number, left of the running clock
+HUD_STAGE_NUMBER=130,577       # where the HUD draws the stage's number
 SCORE_ROW_NAME=195,277,90,16   # row 1's name on the title
 STORED_SETTINGS_MAGIC=f4f3     # "QV" scrambled
 # The Linux program shows the picture scaled to the 1024x768 desktop, and its frames are scaled back:
@@ -39,15 +39,22 @@ fresh_program_folder() {
   rm -f "$2"/screenshot*.tga "$2/scores.txt" "$2/mosk/quarvel.cfg"
 }
 
-# Stage 1 shows once the HUD's label is drawn and holds still between two pictures.
-stage_one_settled() {
-  window_shows "$1" colours --area "$STAGE_LABEL" || return 1
-  local settled=1
-  [ -f "$SESSION/before.png" ] &&
-    frames same "$SESSION/before.png" "$SESSION/shown.png" --area "$STAGE_LABEL" --max-percent 0 >/dev/null &&
-    settled=0
-  cp "$SESSION/shown.png" "$SESSION/before.png"
-  return $settled
+# The sprite sheet's large digit 1, where the sheet's regions (the game's own table) put it.
+digit_one_sprite() {
+  local regions=$REPO/game/drawing/sprite_regions.h x y width height
+  x=$(sed -n 's/.*LargeDigitX\[10\] = {[0-9]*, *\([0-9]*\),.*/\1/p' "$regions")
+  width=$(sed -n 's/.*LargeDigitWidth\[10\] = {[0-9]*, *\([0-9]*\),.*/\1/p' "$regions")
+  y=$(sed -n 's/.*LargeDigitY = \([0-9]*\);.*/\1/p' "$regions")
+  height=$(sed -n 's/.*LargeDigitHeight = \([0-9]*\);.*/\1/p' "$regions")
+  [ -n "$x$width$y$height" ] || fail "no large digits in $regions"
+  echo "$x,$y,$width,$height"
+}
+DIGIT_ONE=$(digit_one_sprite)
+
+# Stage 1 shows once the curtain has opened on its HUD, which reads stage 1.
+stage_one_shows() {
+  window_shows "$1" sprite "$PICTURES/sprites.bmp" --area "$DIGIT_ONE" --at $HUD_STAGE_NUMBER \
+    --tolerance "$PICTURE_TOLERANCE" --min-percent 85
 }
 
 # The walk of every run: the title, Enter, the episode screen, Enter, stage 1. Keeps the three frames
@@ -69,8 +76,7 @@ walk_to_stage_one() {
   cp "$SESSION/shown.png" "$out/episode.png"
   check "Enter reached the episode screen"
   press "$WINDOW_TITLE" Return
-  rm -f "$SESSION/before.png"
-  wait_for $STEP_DEADLINE "stage 1" stage_one_settled "$WINDOW_TITLE"
+  wait_for $STEP_DEADLINE "stage 1" stage_one_shows "$WINDOW_TITLE"
   cp "$SESSION/shown.png" "$out/stage.png"
   check "Enter reached stage 1"
 }
@@ -123,10 +129,12 @@ windows_run() {
   port=$(sed -n 's/^port //p' "$SESSION/service.out")
   export http_proxy="http://127.0.0.1:$port" no_proxy=
   if [ "$BACKEND" = direct3d ]; then
-    # Wine's Direct3D draws parts of the pictures one pixel to the side of where OpenGL draws them
-    # (6 % of the title's top, at the edges of its lines); a wrong screen differs in far more.
+    # Wine's Direct3D draws parts of the pictures one pixel right of where OpenGL draws them (6 % of
+    # the title's top, at the edges of its lines, and the HUD's digits); a wrong screen differs in far
+    # more.
     STILL_PERCENT=10
     STAGE_PERCENT=10
+    HUD_STAGE_NUMBER=131,577
     SCREENSHOT_KEY=shift+Print  # this display takes no F12
     export force_gl_vendor="Microsoft Corporation" force_gl_renderer="GDI Generic"
   fi
