@@ -41,9 +41,8 @@ class Picture:
         return self.rgb[offset:offset + 3]
 
 
-def parse_area(text):
-    x, y, width, height = (int(v) for v in text.split(","))
-    return x, y, width, height
+def parse_numbers(text):
+    return tuple(int(v) for v in text.split(","))
 
 
 def differing_percent(reference, shot, area, tolerance):
@@ -94,11 +93,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("command", choices=["same", "differ", "sprite", "size", "sound"])
     parser.add_argument("files", nargs="+")
-    parser.add_argument("--area", type=parse_area)
+    parser.add_argument("--area", type=parse_numbers)
     parser.add_argument("--tolerance", type=int, default=8)
     parser.add_argument("--max-percent", type=float, default=1.0)
     parser.add_argument("--min-percent", type=float, default=10.0)
-    parser.add_argument("--at", type=lambda text: tuple(int(v) for v in text.split(",")))
+    parser.add_argument("--at", type=parse_numbers)
     parser.add_argument("--min-bytes", type=int, default=4096)
     args = parser.parse_intermixed_args()
     if args.command == "sound":
