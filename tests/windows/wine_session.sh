@@ -166,7 +166,7 @@ close_window() {
 # The window's place on the desktop as WIDTHxHEIGHT+X+Y.
 window_area() {
   local X Y WIDTH HEIGHT SCREEN WINDOW geometry
-  geometry=$(xdotool getwindowgeometry --shell "$(window_id "$1")" 2>/dev/null) || return 1
+  geometry=$(xdotool getwindowgeometry --shell "$(window_id "$1" 2>/dev/null)" 2>/dev/null) || return 1
   eval "$geometry"
   echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
 }
