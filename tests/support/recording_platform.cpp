@@ -2,13 +2,14 @@
 #include "tests/support/recording_platform.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -61,12 +62,18 @@ std::ostream& operator<<(std::ostream& out, const DrawCall& call) {
 void RecordingPlatform::Reset() {
   RemoveDataFolder();
   *this = RecordingPlatform();
-  std::string pattern = (fs::temp_directory_path() / "quarvel-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary data folder";
-    return;
+  // A folder no other test process has: creating one fails on a name that is taken (the Windows build
+  // has no mkdtemp).
+  std::random_device entropy;
+  std::error_code error;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path folder = fs::temp_directory_path() / ("quarvel-test-" + std::to_string(entropy()));
+    if (fs::create_directory(folder, error)) {
+      dataFolder_ = folder.string();
+      return;
+    }
   }
-  dataFolder_ = pattern;
+  ADD_FAILURE() << "cannot make a temporary data folder";
 }
 
 void RecordingPlatform::RemoveDataFolder() {
