@@ -73,3 +73,7 @@ foreach(edition trevolian quarvel)
     VERBATIM)
   add_dependencies(${edition}_data host_data)
 endforeach()
+
+# The game module's suite and the engine tests that need no layer hooks, run by ctest under Wine.
+enable_testing()
+add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/modules/tests/windows)

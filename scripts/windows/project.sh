@@ -6,7 +6,7 @@ build_project() {
     { echo "no third-party libraries for $triple yet: run scripts/build-windows thirdparty" >&2; return 1; }
   say "configuring build-windows/$triple"
   cmake -S "$REPO" -B "$OUT/$triple" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$(toolchain_file "$triple")" \
-    -DQUARVEL_THIRDPARTY_PREFIX="$(thirdparty_prefix "$triple")" >/dev/null
+    -DQUARVEL_THIRDPARTY_PREFIX="$(thirdparty_prefix "$triple")" -DQUARVEL_WERROR="${QUARVEL_WERROR:-OFF}" >/dev/null
   say "building ${*:-everything} for $triple"
   cmake --build "$OUT/$triple" ${1+--target "$@"}
 }

@@ -17,6 +17,8 @@ TEST(DisplayFactory, AnyNonZeroBackEndIsOpenGL) {
     int backEnd;
     bool openGL;
   };
+  // As a display's game mode would: an OpenGL picture made before it tells the player so in a box.
+  KGraphicGL::SetScreenSize(800, 600, 32);
   for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{-1, true}}) {
     SCOPED_TRACE(c.backEnd);
     std::unique_ptr<KDisplay> display(CreateDisplay(c.backEnd, false));
@@ -27,6 +29,7 @@ TEST(DisplayFactory, AnyNonZeroBackEndIsOpenGL) {
     EXPECT_EQ(dynamic_cast<KGraphicGL*>(graphic.get()) != nullptr, c.openGL);
     EXPECT_EQ(dynamic_cast<KGraphicD3D*>(graphic.get()) != nullptr, !c.openGL);
   }
+  KGraphicGL::SetScreenSize(0, 0, 0);
 }
 
 }  // namespace
