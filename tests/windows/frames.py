@@ -11,6 +11,8 @@ wrote. Each command prints what it measured and exits 1 when the check fails.
       the sheet's area (a sprite) stands in SHOT at the point: at least P % of its pixels that are
       not the key colour (pure blue) match
   frames.py size FILE W H        the picture is W by H
+  frames.py colours FILE [--area X,Y,W,H] [--min-colours N]
+      the area holds at least N different colours (a picture is drawn there, not a plain fill)
   frames.py sound FILE [--min-bytes N]
       the file holds at least N bytes of samples that are not silence"""
 import argparse
@@ -83,6 +85,13 @@ def sprite_match_percent(sheet, shot, area, at, tolerance):
     return percent
 
 
+def colour_count(picture, area):
+    x0, y0, width, height = area or (0, 0, picture.width, picture.height)
+    if x0 + width > picture.width or y0 + height > picture.height:
+        sys.exit(f"the area {area} lies outside a {picture.width}x{picture.height} picture")
+    return len({picture.pixel(x, y) for y in range(y0, y0 + height) for x in range(x0, x0 + width)})
+
+
 def silent_free_bytes(path):
     with open(path, "rb") as f:
         data = f.read()
@@ -91,7 +100,7 @@ def silent_free_bytes(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["same", "differ", "sprite", "size", "sound"])
+    parser.add_argument("command", choices=["same", "differ", "sprite", "size", "sound", "colours"])
     parser.add_argument("files", nargs="+")
     parser.add_argument("--area", type=parse_numbers)
     parser.add_argument("--tolerance", type=int, default=8)
@@ -99,6 +108,7 @@ def main():
     parser.add_argument("--min-percent", type=float, default=10.0)
     parser.add_argument("--at", type=parse_numbers)
     parser.add_argument("--min-bytes", type=int, default=4096)
+    parser.add_argument("--min-colours", type=int, default=8)
     args = parser.parse_intermixed_args()
     if args.command == "sound":
         loud = silent_free_bytes(args.files[0])
@@ -107,6 +117,10 @@ def main():
     if args.command == "sprite":
         return sprite_match_percent(Picture(args.files[0]), Picture(args.files[1]), args.area, args.at,
                                     args.tolerance) >= args.min_percent
+    if args.command == "colours":
+        count = colour_count(Picture(args.files[0]), args.area)
+        print(f"{count} colours")
+        return count >= args.min_colours
     if args.command == "size":
         picture = Picture(args.files[0])
         print(f"{picture.width}x{picture.height}")

@@ -18,7 +18,6 @@ FAILURE_FOLDER=$FRAMES/failed  # read by the session helper
 WINDOW_TITLE=Quarvel  # the caption once loaded
 TITLE_TOP=0,0,800,240          # above the score table and the menu cursor
 EPISODE_TOP=0,0,800,230        # above the progress bars and the cursor
-HUD_STAGE_NUMBER=130,577       # where the HUD draws the stage's number
 SCORE_ROW_NAME=195,277,90,16   # row 1's name on the title
 STORED_SETTINGS_MAGIC=f4f3     # "QV" scrambled
 # The Linux program shows the picture scaled to the 1024x768 desktop, and its frames are scaled back:
@@ -33,28 +32,9 @@ STILL_PERCENT=1
 STAGE_PERCENT=5
 
 # A copy of the program folder as the build laid it out, without what an earlier run wrote.
-fresh_program_folder() {
-  rm -rf "$2"
-  cp -r "$1" "$2"
-  rm -f "$2"/screenshot*.tga "$2/scores.txt" "$2/mosk/quarvel.cfg"
-}
-
-# The sprite sheet's large digit 1, where the sheet's regions (the game's own table) put it.
-digit_one_sprite() {
-  local regions=$REPO/game/drawing/sprite_regions.h x y width height
-  x=$(sed -n 's/.*LargeDigitX\[10\] = {[0-9]*, *\([0-9]*\),.*/\1/p' "$regions")
-  width=$(sed -n 's/.*LargeDigitWidth\[10\] = {[0-9]*, *\([0-9]*\),.*/\1/p' "$regions")
-  y=$(sed -n 's/.*LargeDigitY = \([0-9]*\);.*/\1/p' "$regions")
-  height=$(sed -n 's/.*LargeDigitHeight = \([0-9]*\);.*/\1/p' "$regions")
-  [ -n "$x$width$y$height" ] || fail "no large digits in $regions"
-  echo "$x,$y,$width,$height"
-}
-DIGIT_ONE=$(digit_one_sprite)
-
 # Stage 1 shows once the curtain has opened on its HUD, which reads stage 1.
 stage_one_shows() {
-  window_shows "$1" sprite "$PICTURES/sprites.bmp" --area "$DIGIT_ONE" --at $HUD_STAGE_NUMBER \
-    --tolerance "$PICTURE_TOLERANCE" --min-percent 85
+  hud_reads_stage_one "$1" "$PICTURES/sprites.bmp" "$PICTURE_TOLERANCE"
 }
 
 # The walk of every run: the title, Enter, the episode screen, Enter, stage 1. Keeps the three frames

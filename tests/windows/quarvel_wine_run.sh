@@ -16,31 +16,12 @@ WINDOW_TITLE=QUARVEL
 LAUNCHER_PICTURE=15,15,200,128  # bitmap 106 in the dialog's client area
 FULL_SCREEN_BOX=25,161          # the check box and Play, in the dialog window
 PLAY_BUTTON=428,217
-STAGE_LABEL=0,572,260,28        # the HUD's stage label and number
-
-fresh_program_folder() {
-  rm -rf "$2"
-  mkdir -p "$2"
-  cp -r "$1/." "$2"  # the folder may be the link build-windows/quarvel
-  rm -f "$2/mosk/quarvel.cfg"
-}
 
 click_in() {
   local window x y
   window=$(window_id "$1") || return 1
   IFS=, read -r x y <<<"$2"
   xdotool mousemove --window "$window" "$x" "$y" click 1
-}
-
-# Stage 1 shows once the HUD's label is drawn and holds still between two pictures.
-stage_one_settled() {
-  window_shows "$1" colours --area "$STAGE_LABEL" || return 1
-  local settled=1
-  [ -f "$SESSION/before.png" ] &&
-    frames same "$SESSION/before.png" "$SESSION/shown.png" --area "$STAGE_LABEL" --max-percent 0 >/dev/null &&
-    settled=0
-  cp "$SESSION/shown.png" "$SESSION/before.png"
-  return $settled
 }
 
 sound_captured() { [ -f "$1" ] && frames sound "$1" >/dev/null; }
@@ -70,8 +51,7 @@ play_in_a_window() {
   press "$WINDOW_TITLE" Return
   wait_for $STEP_DEADLINE "stage choice" window_shows "$WINDOW_TITLE" differ "$SESSION/title.png" --min-percent 20
   press "$WINDOW_TITLE" Return
-  rm -f "$SESSION/before.png"
-  wait_for $STEP_DEADLINE "stage 1" stage_one_settled "$WINDOW_TITLE"
+  wait_for $STEP_DEADLINE "stage 1" hud_reads_stage_one "$WINDOW_TITLE" "$folder/gfx/sprites.bmp" 12
   cp "$SESSION/shown.png" "$FRAMES/stage.png"
   check "Enter reached stage 1"
   wait_for $STEP_DEADLINE "sound in the ALSA file" sound_captured "$sound"

@@ -81,6 +81,32 @@ wait_for() {
   done
 }
 
+# The sprite sheet's large digit 1, where the sheet's regions (the game's own table) put it.
+digit_one_sprite() {
+  local regions=$REPO/game/drawing/sprite_regions.h x y width height
+  x=$(sed -n 's/.*LargeDigitX\[10\] = {[0-9]*, *\([0-9]*\),.*/\1/p' "$regions")
+  width=$(sed -n 's/.*LargeDigitWidth\[10\] = {[0-9]*, *\([0-9]*\),.*/\1/p' "$regions")
+  y=$(sed -n 's/.*LargeDigitY = \([0-9]*\);.*/\1/p' "$regions")
+  height=$(sed -n 's/.*LargeDigitHeight = \([0-9]*\);.*/\1/p' "$regions")
+  [ -n "$x$width$y$height" ] || fail "no large digits in $regions"
+  echo "$x,$y,$width,$height"
+}
+HUD_STAGE_NUMBER=130,577  # where the HUD draws the stage's number
+
+# The HUD reads stage 1 (the program's sprite sheet SHEET, channel tolerance TOLERANCE): the curtain
+# has opened on the stage.
+hud_reads_stage_one() {
+  window_shows "$1" sprite "$2" --area "$(digit_one_sprite)" --at $HUD_STAGE_NUMBER --tolerance "$3" --min-percent 85
+}
+
+# A copy of a program folder (or of the folder a link names) without what a run writes.
+fresh_program_folder() {
+  rm -rf "$2"
+  mkdir -p "$2"
+  cp -r "$1/." "$2"
+  rm -f "$2"/screenshot*.tga "$2/scores.txt" "$2/mosk/quarvel.cfg"
+}
+
 # Starts the program in its folder, in the background, with its output in the session's log.
 start_program() {
   local folder=$1
