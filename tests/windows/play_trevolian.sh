@@ -31,7 +31,6 @@ PICTURE_TOLERANCE=8
 STILL_PERCENT=1
 STAGE_PERCENT=5
 
-# A copy of the program folder as the build laid it out, without what an earlier run wrote.
 # Stage 1 shows once the curtain has opened on its HUD, which reads stage 1.
 stage_one_shows() {
   hud_reads_stage_one "$1" "$PICTURES/sprites.bmp" "$PICTURE_TOLERANCE"
