@@ -6,7 +6,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/platform_ops.h"
 #include "game/files/settings_file.h"
-#include "game/files/whole_file.h"
+#include "game/files/disk/whole_file.h"
 
 bool ReadPlainSettingsMagic(TextScanner& scanner) {
   char word[256];

@@ -2,7 +2,7 @@
 #include "game/files/settings_scrambler.h"
 
 #include "game/files/text_scanner.h"
-#include "game/files/whole_file.h"
+#include "game/files/disk/whole_file.h"
 
 void ScrambleSettingsBytes(unsigned char* bytes, size_t count) {
   for (size_t i = 0; i < count; ++i) bytes[i] = ScrambleSettingsByte(bytes[i]);

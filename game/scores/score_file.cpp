@@ -6,7 +6,7 @@
 
 #include "game/core/platform_ops.h"
 #include "game/files/text_scanner.h"
-#include "game/files/whole_file.h"
+#include "game/files/disk/whole_file.h"
 #include "game/scores/score_codec.h"
 #include "game/scores/score_table.h"
 

@@ -1,10 +1,10 @@
 // Bounded whole-file reads and replacement through a temporary file synced to the disk and a rename.
-#include "game/files/whole_file.h"
+#include "game/files/disk/whole_file.h"
 
 #include <cstdio>
 #include <string>
 
-#include "game/files/disk_sync.h"
+#include "game/files/disk/disk_sync.h"
 
 WholeFileRead ReadWholeFile(const char* path, void* buffer, size_t capacity, size_t& size) {
   size = 0;

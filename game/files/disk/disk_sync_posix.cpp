@@ -1,6 +1,6 @@
 // The disk syncs where the C library is POSIX: fsync of the file, and of its folder after the rename,
 // which is what makes the new name itself survive.
-#include "game/files/disk_sync.h"
+#include "game/files/disk/disk_sync.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,0 +1,17 @@
+// The disk syncs of the Windows run-time: _commit flushes the file's buffers to the disk, and the
+// standard library's rename replaces an existing file (which the C library's rename refuses). Folders
+// have no sync of their own there.
+#include "game/files/disk/disk_sync.h"
+
+#include <io.h>
+
+#include <filesystem>
+#include <system_error>
+
+bool SyncFileToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
+
+bool RenameOnDisk(const char* from, const char* to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return !error;
+}
