@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/bass/bass_library.h"
+#include "libraries/bass/bass_library.h"
 
 namespace bass {
 

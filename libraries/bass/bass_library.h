@@ -7,7 +7,7 @@
 
 #include <bass.h>
 
-#include "platform/bass/bass_output.h"
+#include "libraries/bass/bass_output.h"
 
 namespace bass {
 

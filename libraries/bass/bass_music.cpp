@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/bass/bass_library.h"
-#include "platform/bass/module_reader.h"
+#include "libraries/bass/bass_library.h"
+#include "libraries/bass/module_reader.h"
 
 namespace bass {
 namespace {

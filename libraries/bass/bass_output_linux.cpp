@@ -1,6 +1,6 @@
 // The sound library's output on Linux: its voices are voices of the layer's one software mixer, the
 // device that DirectSound plays through too.
-#include "platform/bass/bass_output.h"
+#include "libraries/bass/bass_output.h"
 
 #include <string.h>
 

@@ -1,6 +1,6 @@
 // The sound library's output on Windows: each voice is a secondary buffer of the system's DirectSound,
 // which mixes, resamples and applies the gains; one device, opened by the first Open.
-#include "platform/bass/bass_output.h"
+#include "libraries/bass/bass_output.h"
 
 #include <math.h>
 #include <string.h>

@@ -1,7 +1,7 @@
 // The sound library's module reader: DUMB's quick readers over the bytes in memory. The run through the
 // song that the other readers make has no bound and finds only the length and seek points by time; music
 // here starts at an order and ends through the loop callback, so neither is needed.
-#include "platform/bass/module_reader.h"
+#include "libraries/bass/module_reader.h"
 
 #include <module_header.h>
 namespace bass {

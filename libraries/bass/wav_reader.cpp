@@ -1,9 +1,9 @@
 // RIFF chunk walk with bounds checks: the "fmt " chunk gives the format, the "data" chunk the samples.
-#include "platform/bass/wav_reader.h"
+#include "libraries/bass/wav_reader.h"
 
 #include <string.h>
 
-#include "platform/bass/bass_output.h"
+#include "libraries/bass/bass_output.h"
 
 namespace bass {
 namespace {

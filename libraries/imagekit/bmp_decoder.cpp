@@ -2,8 +2,8 @@
 // RLE4/RLE8 and bit fields; anything it cannot make sense of gives no image.
 #include <cstring>
 
-#include "platform/imagekit/byte_reader.h"
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/byte_reader.h"
+#include "libraries/imagekit/image_data.h"
 
 namespace imagekit {
 namespace {

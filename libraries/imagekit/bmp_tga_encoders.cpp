@@ -1,6 +1,6 @@
 // The kit's own BMP (24-bit) and TGA (24-bit, or 32-bit with alpha) writers; both formats store
 // rows bottom first, as the kit does.
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/image_data.h"
 
 namespace imagekit {
 namespace {

@@ -9,7 +9,7 @@
 #include <wingdi.h>
 #include <ximage.h>
 
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/image_data.h"
 #include <ximage.h>
 
 using imagekit::ImageData;

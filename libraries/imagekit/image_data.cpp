@@ -1,5 +1,5 @@
 // Allocation and small helpers of the image kit's pixel store.
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/image_data.h"
 
 #include <new>
 

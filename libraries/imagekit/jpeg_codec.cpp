@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/image_data.h"
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 

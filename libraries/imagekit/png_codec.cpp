@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "platform/imagekit/byte_reader.h"
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/byte_reader.h"
+#include "libraries/imagekit/image_data.h"
 
 namespace imagekit {
 namespace {

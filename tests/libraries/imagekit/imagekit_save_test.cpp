@@ -15,7 +15,7 @@
 #include <string>
 #include <ximage.h>
 
-#include "tests/platform/imagekit/imagekit_samples.h"
+#include "tests/libraries/imagekit/imagekit_samples.h"
 
 using namespace imagekit_samples;
 
