@@ -2,11 +2,6 @@
 # with our own libraries beside it, and the two programs with their folders: trevolian.exe, and
 # quarvel.exe beside the classic's own bass.dll and pngloader.dll. Nothing of platform/ is built:
 # the system stands where the layer stands (quarvel::windows_api, cmake/QuarvelThirdParty.cmake).
-enable_language(RC)
-foreach(dir libraries engine game main_edition classic programs/trevolian programs/quarvel)
-  add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/modules/${dir})
-endforeach()
-
 # The program folders' data and the launcher's resource pictures come from the data tools run on the
 # build host, in a host build of this source (by default the one scripts/build makes, configured here
 # when missing) that both Windows builds share; each folder then holds the files its build/ twin's
@@ -27,6 +22,11 @@ foreach(edition trevolian quarvel)
     COMMENT "Laying out ${edition}'s data"
     VERBATIM)
   add_dependencies(${edition}_data host_data)
+endforeach()
+
+enable_language(RC)
+foreach(dir libraries engine game main_edition classic programs/trevolian programs/quarvel)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/modules/${dir})
 endforeach()
 
 # The game module's suite and the engine tests that need no layer hooks, run by ctest under Wine.
