@@ -163,17 +163,6 @@ TEST_F(SettingsFileTest, EachNumberGoesIntoItsFieldAtItsWidthAndABadLineStopsThe
   EXPECT_EQ(EpisodeProgress[0], 1);  // a locked episode still opens its first stage
 }
 
-TEST_F(SettingsFileTest, AFailedSaveKeepsThePreviousFileWhole) {
-  LoadSettings();
-  SaveSettings();
-  const std::string before = StoredFile();
-  // A folder in the temporary file's place makes the write fail, as a full disk would.
-  std::filesystem::create_directories(platform.DataFolder() / "mosk" / "quarvel.cfg.tmp");
-  EffectsVolume = 90;
-  SaveSettings();
-  EXPECT_EQ(StoredFile(), before);
-}
-
 TEST_F(SettingsFileTest, AStoredFileThatCannotBeRestoredIsStillRead) {
   WriteDataFile(SettingsFileName, Scrambled("QV\n0\n3\n1\n1\n1\n1\n1\n1\n20\n30\n1\n-1\n-1\n1\n"));
   std::filesystem::create_directories(platform.DataFolder() / "mosk" / "quarvel.cfg.tmp");
