@@ -48,12 +48,8 @@ bool ReplaceWholeFile(const char* path, const void* bytes, size_t size) {
   const fs::path target = FileNamedBy(path);
   std::error_code error;
   const fs::file_status old = fs::status(target, error);
-  if (fs::exists(old)) {
-    // A file the user may not write (a write-protected one, the read-only attribute) is left as it is.
-    std::FILE* probe = std::fopen(target.string().c_str(), "r+b");
-    if (!probe) return false;
-    std::fclose(probe);
-  }
+  // A file the user may not write (a write-protected one, the read-only attribute) is left as it is.
+  if (fs::exists(old) && !MayWriteFile(target.string().c_str())) return false;
   const std::string temporary = target.string() + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) {

@@ -137,6 +137,26 @@ TEST_F(SaveObstaclesTest, ASaveThroughASymbolicLinkReplacesTheFileItNames) {
       ::testing::ExitedWithCode(0), "");
 }
 
+TEST_F(SaveObstaclesTest, AWriteProtectedStoredSettingsFileIsReadAndLeftStored) {
+  LoadSettings();
+  EffectsVolume = 20;
+  SaveSettings();
+  const std::string stored = ReadDataFile(SettingsFileName).value();
+  chmod(DataPath(SettingsFileName), 0444);
+  EffectsVolume = 90;
+  EXPECT_EXIT(
+      {
+        BecomeOrdinaryUser(platform.DataFolder());
+        LoadSettings();
+        std::string fault;
+        if (EffectsVolume != 20) fault += "not read; ";
+        if (ReadDataFile(SettingsFileName).value_or("") != stored) fault += "no longer the stored file; ";
+        std::fputs(fault.c_str(), stderr);
+        std::_Exit(fault.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(SaveObstaclesTest, ASaveThatFailsOnTheWayKeepsThePreviousFileWhole) {
   LoadSettings();
   SaveSettings();
