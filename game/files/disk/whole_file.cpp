@@ -12,12 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int MaxLinkHops = 40;  // Linux's own limit: a loop of links names no file
+
 // The file a save replaces: a symbolic link is followed, so that the file it names gets the new bytes
 // and the link stays a link.
 fs::path FileNamedBy(const char* path) {
   fs::path file = path;
   std::error_code error;
-  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(file, error)); ++hops) {
+  for (int hops = 0; hops < MaxLinkHops && fs::is_symlink(fs::symlink_status(file, error)); ++hops) {
     fs::path next = fs::read_symlink(file, error);
     if (error) break;
     file = next.is_absolute() ? next : file.parent_path() / next;

@@ -1,6 +1,6 @@
 // The Direct3D display's life: the back end the factories pick, loads before any display, texture sizes,
-// the registry of pictures, and the lost primary after a focus loss that rebuilds surfaces and device and
-// reloads every picture.
+// the registry of pictures, the lost primary after a focus loss that rebuilds surfaces and device and
+// reloads every picture, and a focus loss the gain overtook before the display saw it.
 #include <gtest/gtest.h>
 
 #include <atomic>
