@@ -133,8 +133,9 @@ TEST_F(LayerTest, FocusChangesAreSentActivationAndGetMessageWaitsForFocus) {
   bool waited = false;
   std::thread later([w, waitsBefore, &waited] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!(waited = test_hooks::MessageWaitsBegun() != waitsBefore) && std::chrono::steady_clock::now() < deadline)
+    while (test_hooks::MessageWaitsBegun() == waitsBefore && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waited = test_hooks::MessageWaitsBegun() != waitsBefore;
     test_hooks::SimulateFocusGain(w);
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
