@@ -1,7 +1,8 @@
-// ProgramFolder and the classic DataPath: "%s%s" of the folder and the name, turned into the host
-// form, because the game module opens its files with the C library rather than through the layer.
+// ProgramFolder and the classic DataPath: "%s%s" of the folder and the name, in the form the host's C
+// library opens, because the game module opens its files with it rather than through the layer.
 #include "classic/program/data_path.h"
 
+#include <crt_win.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -35,12 +36,7 @@ const char* DataPath(const char* relativeName) {
   int length = std::snprintf(path, sizeof path, "%s%s", ProgramFolder, relativeName ? relativeName : "");
   // A cut path would name some other file: an over-long one names none.
   if (length < 0 || length >= static_cast<int>(sizeof path)) path[0] = '\0';
-  char* text = path;
-  if ((text[0] == 'Z' || text[0] == 'z') && text[1] == ':') std::memmove(text, text + 2, std::strlen(text + 2) + 1);
-  for (char* c = text; *c; ++c) {
-    if (*c == '\\') *c = '/';
-  }
-  return path;
+  return CrtHostPath(path, sizeof path);
 }
 
 char* DataPathBuffer(const char* text) { return text == DataPathText ? DataPathText : nullptr; }

@@ -13,3 +13,4 @@ inline int CrtRand(void) { return rand(); }
 inline void CrtSrand(unsigned int seed) { srand(seed); }
 inline FILE* CrtFopen(const char* windowsPath, const char* mode) { return fopen(windowsPath, mode); }
 inline int CrtRemove(const char* windowsPath) { return remove(windowsPath); }
+inline char* CrtHostPath(char* path, size_t) { return path; }

@@ -114,7 +114,8 @@ bool KGraphicD3D::CreateTexture(int width, int height, TexelFormat format) {
   desc.ddsCaps.dwCaps2 = DDSCAPS2_TEXTUREMANAGE;
   desc.dwTextureStage = 0;
   DDPIXELFORMAT& pf = desc.ddpfPixelFormat;
-  pf.dwSize = 32;
+  static_assert(sizeof pf == 32, "DDPIXELFORMAT is 32 bytes on Windows");
+  pf.dwSize = sizeof pf;
   switch (format) {
     case TexelFormat::Argb8888:
       pf.dwFlags = DDPF_RGB | DDPF_ALPHAPIXELS;

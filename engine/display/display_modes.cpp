@@ -7,7 +7,8 @@ bool DisplayModeSwitch::Change(int16_t width, int16_t height, int16_t depth, boo
   // ours: keep the one saved before, so that Restore still brings the desktop back.
   if (!ownModeSet) EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &savedMode);
   DEVMODEA request = {};
-  request.dmSize = 156;
+  static_assert(sizeof request == 156, "DEVMODEA is 156 bytes on Windows");
+  request.dmSize = sizeof request;
   request.dmBitsPerPel = DWORD(depth);
   // Without a size only the colour depth changes; the sizes given still travel in the request.
   request.dmPelsWidth = DWORD(int32_t(width));
@@ -33,7 +34,8 @@ void ListEnumeratedDisplayModes(DisplayModeCallback callback) {
   static DisplayModeInfo record;
   if (!callback) return;
   DEVMODEA mode = {};
-  mode.dmSize = 156;
+  static_assert(sizeof mode == 156, "DEVMODEA is 156 bytes on Windows");
+  mode.dmSize = sizeof mode;
   for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &mode); ++index) {
     record = {int32_t(mode.dmPelsWidth), int32_t(mode.dmPelsHeight), int32_t(mode.dmBitsPerPel),
               int32_t(mode.dmDisplayFrequency)};

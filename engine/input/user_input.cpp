@@ -134,7 +134,8 @@ void Init(HWND window) {
   BYTE keys[256] = {};
   SetKeyboardState(keys);
   OSVERSIONINFOA version = {};
-  version.dwOSVersionInfoSize = 148;
+  static_assert(sizeof version == 148, "OSVERSIONINFOA is 148 bytes on Windows");
+  version.dwOSVersionInfoSize = sizeof version;
   if (GetVersionExA(&version) && version.dwPlatformId != VER_PLATFORM_WIN32_NT) {
     // Windows before NT cannot tell left and right Shift and Control apart.
     KEYCODE_TABLE[KeyLeftShift].virtualKey = KEYCODE_TABLE[KeyRightShift].virtualKey = VK_SHIFT;

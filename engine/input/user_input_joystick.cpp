@@ -51,7 +51,8 @@ bool JoystickDown(int id) {
 bool JoystickButtons(int id, int mask) {
   if (!IsCaptured(id)) return false;
   JOYINFOEX info = {};
-  info.dwSize = 52;
+  static_assert(sizeof info == 52, "JOYINFOEX is 52 bytes on Windows");
+  info.dwSize = sizeof info;
   info.dwFlags = JOY_RETURNBUTTONS;
   return joyGetPosEx(UINT(id), &info) == JOYERR_NOERROR && (info.dwButtons & DWORD(mask)) != 0;
 }

@@ -119,7 +119,8 @@ void KDisplayGL::RestoreDisplayMode() { modeSwitch.Restore(); }
 
 int KDisplayGL::SetupPixelFormat(HDC dc, int colourBits) {
   PIXELFORMATDESCRIPTOR descriptor = {};
-  descriptor.nSize = 40;
+  static_assert(sizeof descriptor == 40, "PIXELFORMATDESCRIPTOR is 40 bytes on Windows");
+  descriptor.nSize = sizeof descriptor;
   descriptor.nVersion = 1;
   descriptor.dwFlags = PFD_DOUBLEBUFFER;  // drawing to a window and OpenGL support are not asked for
   descriptor.iPixelType = PFD_TYPE_RGBA;

@@ -80,7 +80,8 @@ void KSoundPlayer::InitDirectSound() {
     return;
   }
   DSCAPS caps = DSCAPS();
-  caps.dwSize = 96;
+  static_assert(sizeof caps == 96, "DSCAPS is 96 bytes on Windows");
+  caps.dwSize = sizeof caps;
   directSound->GetCaps(&caps);
   SoundOutputRate = (caps.dwFlags & DSCAPS_EMULDRIVER) ? 22050.0f : 44100.0f;
   if (FAILED(directSound->SetCooperativeLevel(window, DSSCL_PRIORITY))) return;

@@ -44,11 +44,13 @@ typedef struct _devicemodeA {
   WORD dmSize;
   WORD dmDriverExtra;
   DWORD dmFields;
+  BYTE dmPrinterFields[60];  // what only printers fill in
   DWORD dmBitsPerPel;
   DWORD dmPelsWidth;
   DWORD dmPelsHeight;
   DWORD dmDisplayFlags;
   DWORD dmDisplayFrequency;
+  BYTE dmLaterFields[32];  // colour matching and panning, which no display mode here sets
 } DEVMODEA, *LPDEVMODEA;
 typedef DEVMODEA DEVMODE;
 

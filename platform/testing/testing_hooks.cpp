@@ -97,6 +97,7 @@ void InjectWheel(HWND window, int notches) {
 void InjectCloseRequest(HWND window) { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
 void SimulateFocusLoss(HWND window) { PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST); }
 void SimulateFocusGain(HWND window) { PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED); }
+unsigned MessageWaitsBegun() { return platform::MessageWaitsBegun(); }
 
 std::vector<ShownMessageBox>& ShownMessageBoxes() {
   static std::vector<ShownMessageBox> shown;

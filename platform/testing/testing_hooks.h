@@ -19,6 +19,9 @@ void InjectWheel(HWND window, int notches);
 void InjectCloseRequest(HWND window);  // the window's close box
 void SimulateFocusLoss(HWND window);
 void SimulateFocusGain(HWND window);
+// How many times a GetMessageA has found nothing to take and begun to wait: a test that acts once
+// another thread waits for messages polls for it to grow.
+unsigned MessageWaitsBegun();
 
 // Message boxes: every later box is answered with answer and recorded instead of being shown.
 struct ShownMessageBox {

@@ -1,8 +1,13 @@
 // Pushing a replaced file down to the disk, so that a power loss brings back the old file or the new
-// one, never an empty one. Each host has its own file of these (disk_sync_posix, disk_sync_windows).
+// one, never an empty one, and whether a file may be replaced at all. Each host has its own file of
+// these (disk_sync_posix, disk_sync_windows).
 #pragma once
 
 #include <cstdio>
+
+// Whether the existing file may be opened for writing, as the host's own rules say (permissions,
+// the read-only attribute). Opens nothing for long and changes nothing.
+bool MayWriteFile(const char* path);
 
 // The bytes already flushed from file reach the disk. False when the system reports they may not.
 bool SyncFileToDisk(std::FILE* file);

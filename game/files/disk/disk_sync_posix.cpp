@@ -1,5 +1,5 @@
 // The disk syncs where the C library is POSIX: fsync of the file, and of its folder after the rename,
-// which is what makes the new name itself survive.
+// which is what makes the new name itself survive; a file may be written when it opens for writing.
 #include "game/files/disk/disk_sync.h"
 
 #include <fcntl.h>
@@ -18,6 +18,14 @@ void SyncFolderOf(const char* path) {
   close(descriptor);
 }
 }  // namespace
+
+bool MayWriteFile(const char* path) {
+  // Not blocking: a named pipe without a reader refuses at once.
+  int descriptor = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  close(descriptor);
+  return true;
+}
 
 bool SyncFileToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
 

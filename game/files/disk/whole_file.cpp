@@ -2,9 +2,39 @@
 #include "game/files/disk/whole_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/files/disk/disk_sync.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MaxLinkHops = 40;  // Linux's own limit: a loop of links names no file
+
+// The file a save replaces: a symbolic link is followed, so that the file it names gets the new bytes
+// and the link stays a link.
+fs::path FileNamedBy(const char* path) {
+  fs::path file = path;
+  std::error_code error;
+  for (int hops = 0; hops < MaxLinkHops && fs::is_symlink(fs::symlink_status(file, error)); ++hops) {
+    fs::path next = fs::read_symlink(file, error);
+    if (error) break;
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  return file;
+}
+
+bool WriteSynced(std::FILE* file, const void* bytes, size_t size) {
+  bool written = std::fwrite(bytes, 1, size, file) == size;
+  written = std::fflush(file) == 0 && written;
+  written = written && SyncFileToDisk(file);
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
 
 WholeFileRead ReadWholeFile(const char* path, void* buffer, size_t capacity, size_t& size) {
   size = 0;
@@ -17,15 +47,21 @@ WholeFileRead ReadWholeFile(const char* path, void* buffer, size_t capacity, siz
 }
 
 bool ReplaceWholeFile(const char* path, const void* bytes, size_t size) {
-  std::string temporary = std::string(path) + ".tmp";
+  const fs::path target = FileNamedBy(path);
+  std::error_code error;
+  const fs::file_status old = fs::status(target, error);
+  // A file the user may not write (a write-protected one, the read-only attribute) is left as it is.
+  if (fs::exists(old) && !MayWriteFile(target.string().c_str())) return false;
+  const std::string temporary = target.string() + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool written = std::fwrite(bytes, 1, size, file) == size;
-  written = std::fflush(file) == 0 && written;
+  if (!file) {
+    // No file can be made beside it (a folder the user may not write): the file itself is rewritten.
+    file = std::fopen(target.string().c_str(), "wb");
+    return file && WriteSynced(file, bytes, size);
+  }
+  if (fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
   // Synced before the rename: otherwise a crash can put the new name on a file whose bytes never landed.
-  written = written && SyncFileToDisk(file);
-  written = std::fclose(file) == 0 && written;
-  if (written && RenameOnDisk(temporary.c_str(), path)) return true;
+  if (WriteSynced(file, bytes, size) && RenameOnDisk(temporary.c_str(), target.string().c_str())) return true;
   std::remove(temporary.c_str());
   return false;
 }

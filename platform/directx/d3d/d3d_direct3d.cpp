@@ -40,7 +40,8 @@ class Direct3D7 final : public platform::ComObject<Direct3D7, IDirect3D7> {
   HRESULT EnumZBufferFormats(REFCLSID id, LPD3DENUMPIXELFORMATSCALLBACK callback, LPVOID context) override {
     if (!callback || !KnownDevice(id)) return DDERR_INVALIDPARAMS;
     DDPIXELFORMAT format = {};
-    format.dwSize = 32;
+    static_assert(sizeof format == 32, "DDPIXELFORMAT is 32 bytes on Windows");
+    format.dwSize = sizeof format;
     format.dwFlags = DDPF_ZBUFFER;
     format.dwRGBBitCount = 16;
     format.dwGBitMask = 0xFFFF;  // the z-bit mask

@@ -41,7 +41,8 @@ DirectDraw7::DirectDraw7() {
   family->screenWidth = GetSystemMetrics(SM_CXSCREEN);
   family->screenHeight = GetSystemMetrics(SM_CYSCREEN);
   DEVMODEA mode = {};
-  mode.dmSize = 156;
+  static_assert(sizeof mode == 156, "DEVMODEA is 156 bytes on Windows");
+  mode.dmSize = sizeof mode;
   if (EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) family->screenBits = mode.dmBitsPerPel == 16 ? 16 : 32;
 }
 
@@ -99,6 +100,10 @@ HRESULT DirectDraw7::SetCooperativeLevel(HWND window, DWORD flags) {
 void DirectDraw7::OnActivateApp(bool active) {
   if (!family->exclusiveWindow) return;
   HWND window = family->exclusiveWindow;
+  // Activation messages arrive after the focus moved, perhaps back again: act on where it is now. Acting
+  // on an overtaken one would minimise the active window (or restore an inactive one), and that window
+  // call's own activation message would undo it, and so on without end.
+  if (active != (GetForegroundWindow() == window)) return;
   if (!active && !family->modeLost) {
     family->modeLost = true;
     family->LoseVideoMemory();
@@ -117,7 +122,8 @@ HRESULT DirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPixe
   if (family->modeLost) return DDERR_NOEXCLUSIVEMODE;
   if (bitsPerPixel != 16 && bitsPerPixel != 32) return DDERR_INVALIDPARAMS;
   DEVMODEA mode = {};
-  mode.dmSize = 156;
+  static_assert(sizeof mode == 156, "DEVMODEA is 156 bytes on Windows");
+  mode.dmSize = sizeof mode;
   mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
   mode.dmPelsWidth = width;
   mode.dmPelsHeight = height;

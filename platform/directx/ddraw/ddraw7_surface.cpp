@@ -145,7 +145,8 @@ PixelLayout PixelLayout::Screen(int bits) {
 
 DDPIXELFORMAT PixelLayout::ToFormat() const {
   DDPIXELFORMAT format = {};
-  format.dwSize = 32;
+  static_assert(sizeof format == 32, "DDPIXELFORMAT is 32 bytes on Windows");
+  format.dwSize = sizeof format;
   format.dwRGBBitCount = DWORD(bits);
   if (zBuffer) {
     format.dwFlags = DDPF_ZBUFFER;

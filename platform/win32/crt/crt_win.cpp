@@ -47,6 +47,16 @@ int CrtRemove(const char* windowsPath) {
   return path.empty() ? -1 : remove(path.c_str());
 }
 
+char* CrtHostPath(char* path, size_t capacity) {
+  if (!path || capacity == 0) return path;
+  const std::string host = platform::ResolvePath(path);
+  if (host.size() < capacity)
+    std::memcpy(path, host.c_str(), host.size() + 1);
+  else
+    path[0] = '\0';
+  return path;
+}
+
 char* _strlwr(char* text) {
   for (char* c = text; c && *c; ++c) *c = LowerAscii(*c);
   return text;

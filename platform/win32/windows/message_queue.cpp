@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <deque>
 
 #include "platform/win32/windows/sdl_event_translation.h"
@@ -18,6 +19,8 @@ struct Queue {
   bool quitPosted = false;
   int quitCode = 0;
 };
+
+std::atomic<unsigned> messageWaitsBegun{0};
 
 Queue& ThisThreadQueue() {
   static thread_local Queue queue;
@@ -99,6 +102,8 @@ void ResetQueue() {
   q = Queue();
 }
 
+unsigned MessageWaitsBegun() { return messageWaitsBegun; }
+
 }  // namespace platform
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -125,6 +130,7 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
 BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   while (!TakeMessage(msg, window, filterMin, filterMax, true)) {
+    ++messageWaitsBegun;
     SDL_Event event;
     // Sleeps until SDL has an event; the time-out only bounds the wait for messages from other sources.
     if (SDL_WaitEventTimeout(&event, 100)) platform::TranslateSdlEvent(event);

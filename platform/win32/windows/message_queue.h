@@ -10,5 +10,7 @@ void QueueSentMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Moves every waiting SDL event into the queue and the key-state table.
 void PumpSdlEvents();
 void ResetQueue();
+// How many times a GetMessageA of any thread has found nothing to take and begun to wait.
+unsigned MessageWaitsBegun();
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 // The Direct3D display's life: the back end the factories pick, loads before any display, texture sizes,
-// the registry of pictures, and the lost primary after a focus loss that rebuilds surfaces and device and
-// reloads every picture.
+// the registry of pictures, the lost primary after a focus loss that rebuilds surfaces and device and
+// reloads every picture, and a focus loss the gain overtook before the display saw it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/direct3d/picture_registry.h"
@@ -81,9 +84,13 @@ TEST_F(DisplayD3DLifecycle, LostPrimaryAfterFocusLossIsRebuiltAndPicturesReloade
 
   HWND window = display_->GetHandle();
   test_hooks::SimulateFocusLoss(window);
-  // The window waits minimised in the pump until the program is switched back to.
-  std::thread switchBack([window] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The window waits minimised in the pump until the program is switched back to: once the pump waits
+  // for messages, the focus comes back.
+  const unsigned waitsBefore = test_hooks::MessageWaitsBegun();
+  std::thread switchBack([window, waitsBefore] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (test_hooks::MessageWaitsBegun() == waitsBefore && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     test_hooks::SimulateFocusGain(window);
   });
   display_->PresentFrame(false, true);  // takes the focus loss: surfaces lost, window minimised
@@ -104,6 +111,32 @@ TEST_F(DisplayD3DLifecycle, LostPrimaryAfterFocusLossIsRebuiltAndPicturesReloade
   const test_hooks::Frame frame = Present();
   EXPECT_EQ(Rgb(frame, 11, 11), 0x20C040u);
   EXPECT_EQ(Rgb(frame, 31, 11), 0x20C040u) << "the sprite surface lost its video memory and was reloaded";
+}
+
+TEST_F(DisplayD3DLifecycle, AFocusLossTheGainOvertookNeitherSpinsNorLeavesTheWindowMinimised) {
+  HWND window = display_->GetHandle();
+  // Both reach the pump before the first activation message is handled.
+  test_hooks::SimulateFocusLoss(window);
+  test_hooks::SimulateFocusGain(window);
+  std::atomic<bool> presented{false};
+  std::thread watchdog([&presented] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!presented && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (presented) return;
+    std::fputs("the present spins in activation messages\n", stderr);
+    std::_Exit(1);
+  });
+  display_->PresentFrame(false, true);
+  presented = true;
+  watchdog.join();
+
+  EXPECT_FALSE(IsIconic(window));
+  EXPECT_EQ(GetForegroundWindow(), window);
+  ASSERT_NE(display_->Device(), nullptr);
+  EXPECT_EQ(display_->PrimarySurface()->IsLost(), DD_OK);
+  Clear(0, 1, 0);
+  EXPECT_EQ(Rgb(Present(), 11, 11), 0x00FF00u);
 }
 
 }  // namespace

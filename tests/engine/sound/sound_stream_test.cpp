@@ -234,17 +234,11 @@ TEST_F(SoundStreamTest, FilesNoLoaderTakesAreRefused) {
   for (const auto& file : files) {
     std::string path = (folder / file.first).string();
     std::ofstream(path, std::ios::binary) << file.second;
-    if (player.LoadModule(path.c_str())) {
-      StartTune(player, true, 0);  // whatever a loader made of it must play without harm
-      WaitForMoreSound(0.1);
-      player.StopModule();
-    } else {
-      EXPECT_EQ(player.GetVoice(0), nullptr) << file.first;
-      player.PlayStream(true);  // nothing loaded: nothing starts
-      EXPECT_FALSE(player.HasStreamThread()) << file.first;
-    }
+    EXPECT_FALSE(player.LoadModule(path.c_str())) << file.first;
+    EXPECT_EQ(player.GetVoice(0), nullptr) << file.first;
+    player.PlayStream(true);  // nothing loaded: nothing starts
+    EXPECT_FALSE(player.HasStreamThread()) << file.first;
   }
-  EXPECT_FALSE(player.LoadModule((folder / "text.xm").c_str()));
   EXPECT_FALSE(player.LoadModule((folder / "missing.xm").c_str()));
 }
 

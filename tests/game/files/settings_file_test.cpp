@@ -163,23 +163,14 @@ TEST_F(SettingsFileTest, EachNumberGoesIntoItsFieldAtItsWidthAndABadLineStopsThe
   EXPECT_EQ(EpisodeProgress[0], 1);  // a locked episode still opens its first stage
 }
 
-TEST_F(SettingsFileTest, AFailedSaveKeepsThePreviousFileWhole) {
-  LoadSettings();
-  SaveSettings();
-  const std::string before = StoredFile();
-  // A folder in the temporary file's place makes the write fail, as a full disk would.
-  std::filesystem::create_directories(platform.DataFolder() / "mosk" / "quarvel.cfg.tmp");
-  EffectsVolume = 90;
-  SaveSettings();
-  EXPECT_EQ(StoredFile(), before);
-}
-
-TEST_F(SettingsFileTest, AStoredFileThatCannotBeRestoredIsStillRead) {
-  WriteDataFile(SettingsFileName, Scrambled("QV\n0\n3\n1\n1\n1\n1\n1\n1\n20\n30\n1\n-1\n-1\n1\n"));
+TEST_F(SettingsFileTest, AStoredFileWithNoRoomBesideItIsRestoredInPlaceAndRead) {
+  const std::string plain = "QV\n0\n3\n1\n1\n1\n1\n1\n1\n20\n30\n1\n-1\n-1\n1\n";
+  WriteDataFile(SettingsFileName, Scrambled(plain));
   std::filesystem::create_directories(platform.DataFolder() / "mosk" / "quarvel.cfg.tmp");
   LoadSettings();
   EXPECT_EQ(EpisodeProgress[0], 3);
   EXPECT_EQ(EffectsVolume, 20);
+  EXPECT_EQ(StoredFile(), plain);
 }
 
 TEST_F(SettingsFileTest, WithoutItsFolderTheSettingsTakeTheDefaults) {

@@ -131,15 +131,14 @@ TEST_F(BassTest, SamplesKeepTheirVoiceLimit) {
   HSAMPLE gold = BASS_SampleLoad(FALSE, Path("long.wav").c_str(), 0, 0, 2, BASS_SAMPLE_OVER_POS);
   ASSERT_NE(gold, 0u);
   HCHANNEL first = BASS_SamplePlayEx(gold, 0, -1, 80, -101, -1);
-  Sleep(20);
-  HCHANNEL second = BASS_SamplePlayEx(gold, 0, -1, 80, -101, -1);
-  HCHANNEL third = BASS_SamplePlayEx(gold, 0, -1, 80, -101, -1);  // takes over the first, furthest along
+  HCHANNEL second = BASS_SamplePlayEx(gold, 22050, -1, 80, -101, -1);  // a second further in
+  HCHANNEL third = BASS_SamplePlayEx(gold, 0, -1, 80, -101, -1);  // takes over the second, furthest along
   ASSERT_TRUE(first && second && third);
-  EXPECT_NE(first, third);
-  EXPECT_FALSE(BASS_ChannelStop(first));
-  EXPECT_TRUE(BASS_ChannelStop(third));
-  EXPECT_TRUE(BASS_ChannelStop(second));
+  EXPECT_NE(second, third);
   EXPECT_FALSE(BASS_ChannelStop(second));
+  EXPECT_TRUE(BASS_ChannelStop(third));
+  EXPECT_TRUE(BASS_ChannelStop(first));
+  EXPECT_FALSE(BASS_ChannelStop(first));
 
   HSAMPLE clock = BASS_SampleLoad(FALSE, Path("short.wav").c_str(), 0, 0, 1, BASS_SAMPLE_LOOP);
   HSAMPLE once = BASS_SampleLoad(FALSE, Path("short.wav").c_str(), 0, 0, 1, BASS_SAMPLE_OVER_POS);

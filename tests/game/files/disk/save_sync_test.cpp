@@ -75,4 +75,14 @@ TEST_F(SaveSyncTest, EachSaveSyncsItsTemporaryFileThenRenamesThenSyncsTheFolder)
   }
 }
 
+TEST_F(SaveSyncTest, WhereNoTemporaryFileCanBeMadeTheFileItselfIsRewrittenAndSynced) {
+  WriteDataFile(ScoreFileName, "the old table");
+  // A folder in the temporary file's place stops even root from making it.
+  std::filesystem::create_directory(std::string(DataPath(ScoreFileName)) + ".tmp");
+  diskCalls.clear();
+  SaveScoreFile();
+  EXPECT_EQ(diskCalls, std::vector<std::string>{"fsync " + Canonical(DataPath(ScoreFileName))});
+  EXPECT_NE(ReadDataFile(ScoreFileName).value_or(""), "the old table");
+}
+
 }  // namespace

@@ -173,10 +173,20 @@ TEST_F(DirectSoundTest, NotificationsComeInTheOrderTheStreamExpects) {
   DWORD play = 0;
   buffer->Stop();
   buffer->GetCurrentPosition(&play, nullptr);
-  Sleep(60);
+  // A stopped buffer keeps its cursor while the mixer goes on: a buffer still playing moves 8 KB on.
+  IDirectSoundBuffer* witness = Make(0x20000);
+  ASSERT_EQ(witness->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
+  DWORD from = 0, now = 0;
+  witness->GetCurrentPosition(&from, nullptr);
+  const auto deadline = Steady::now() + std::chrono::seconds(10);
+  do {
+    Sleep(5);
+    witness->GetCurrentPosition(&now, nullptr);
+  } while (((now - from) & 0x1FFFF) < 0x2000 && Steady::now() < deadline);
+  ASSERT_GE((now - from) & 0x1FFFF, 0x2000u) << "the mixer stands still";
   DWORD later = 1;
   buffer->GetCurrentPosition(&later, nullptr);
-  EXPECT_EQ(play, later);  // a stopped buffer keeps its cursor
+  EXPECT_EQ(play, later);
   notify->Release();
   CloseHandle(a);
   CloseHandle(b);

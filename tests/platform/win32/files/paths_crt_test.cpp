@@ -1,6 +1,7 @@
 // Windows paths (drive Z:, both separators, case-insensitive fallback), the module name and the run-time calls.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -53,8 +54,10 @@ TEST(PathsAndCrt, RandFollowsTheRunTimeGenerator) {
 }
 
 TEST(PathsAndCrt, ClockIsWallTimeInMilliseconds) {
+  // Time itself has to pass, with no CPU used: until 30 ms of wall time by the steady clock.
   long before = CrtClock();
-  Sleep(30);  // no CPU used, yet the clock moves
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(30)) Sleep(1);
   EXPECT_GE(CrtClock() - before, 29);
 }
 

@@ -5,8 +5,7 @@
 
 namespace {
 
-DWORD WINAPI SetEventLater(LPVOID event) {
-  Sleep(30);
+DWORD WINAPI SetEventAndEnd(LPVOID event) {
   SetEvent(static_cast<HANDLE>(event));
   return 5;
 }
@@ -58,7 +57,7 @@ TEST(KernelObjects, NamedEventsShareOneObject) {
 TEST(KernelObjects, ThreadSignalsAndIsJoinedByWaitingOnItsHandle) {
   HANDLE e = CreateEventA(nullptr, FALSE, FALSE, nullptr);
   DWORD id = 0;
-  HANDLE t = CreateThread(nullptr, 0, SetEventLater, e, 0, &id);
+  HANDLE t = CreateThread(nullptr, 0, SetEventAndEnd, e, 0, &id);
   ASSERT_NE(t, nullptr);
   EXPECT_NE(id, 0u);
   EXPECT_TRUE(SetThreadPriority(t, THREAD_PRIORITY_ABOVE_NORMAL));
@@ -77,12 +76,14 @@ TEST(KernelObjects, PerformanceCounterAndMillisecondTimerAdvanceTogether) {
   EXPECT_EQ(frequency.QuadPart, 10000000);
   QueryPerformanceCounter(&before);
   DWORD t0 = timeGetTime();
-  Sleep(20);
+  // Time itself has to pass: until the millisecond timer has moved 20 on.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (timeGetTime() - t0 < 20 && std::chrono::steady_clock::now() < deadline) Sleep(1);
   QueryPerformanceCounter(&after);
   DWORD elapsed = timeGetTime() - t0;
   long long counted = (after.QuadPart - before.QuadPart) * 1000 / frequency.QuadPart;
+  EXPECT_GE(elapsed, 20u);
   EXPECT_GE(counted, 19);
-  EXPECT_GE(elapsed, 19u);
   EXPECT_LT(counted, 1000);
   test_hooks::SetPerformanceCounterMissing(true);
   EXPECT_FALSE(QueryPerformanceFrequency(&frequency));

@@ -128,18 +128,23 @@ TEST_F(LayerTest, FocusChangesAreSentActivationAndGetMessageWaitsForFocus) {
   EXPECT_EQ(received.back().wParam, 0u);
   EXPECT_EQ(GetForegroundWindow(), nullptr);
 
-  std::thread later([w] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  // The focus comes back only once GetMessageA has nothing to take and waits.
+  const unsigned waitsBefore = test_hooks::MessageWaitsBegun();
+  bool waited = false;
+  std::thread later([w, waitsBefore, &waited] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (test_hooks::MessageWaitsBegun() == waitsBefore && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waited = test_hooks::MessageWaitsBegun() != waitsBefore;
     test_hooks::SimulateFocusGain(w);
   });
-  auto start = std::chrono::steady_clock::now();
-  while (GetForegroundWindow() != w) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (GetForegroundWindow() != w && std::chrono::steady_clock::now() < deadline) {
     if (GetMessageA(&msg, nullptr, 0, 0)) DispatchMessageA(&msg);
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) break;
   }
   later.join();
+  EXPECT_TRUE(waited) << "GetMessageA never waited";
   EXPECT_EQ(GetForegroundWindow(), w);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 }
 
 TEST_F(LayerTest, MinimisedWindowIsIconicAndNotForeground) {
