@@ -62,7 +62,7 @@ void EnterEpisodeChoice() {
   EnterLatch = false;
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  CreateCursor(215 + StageBoxOffset(Stage), 247 + 35 * row);
+  CreateCursor(215, 247 + 35 * row);
   MenuItem = row;
   MenuDownLatch = MenuUpLatch = false;
   GameState = StateEpisodeChoice;

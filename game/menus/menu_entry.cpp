@@ -47,6 +47,6 @@ void EnterCredits() {
 void EnterEpisodeChoice() {
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  EnterCursorScreen("episode.bmp", 215 + StageBoxOffset(Stage), 247 + 35 * row, row, StateEpisodeChoice);
+  EnterCursorScreen("episode.bmp", 215, 247 + 35 * row, row, StateEpisodeChoice);
   MenuDownLatch = MenuUpLatch = false;
 }
