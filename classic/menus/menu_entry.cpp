@@ -63,7 +63,7 @@ void EnterEpisodeChoice() {
   EnterLatch = false;
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  CreateCursor(EpisodeCursor.x + StageBoxOffset(Stage), EpisodeCursor.RowY(row));
+  CreateCursor(EpisodeCursor.x, EpisodeCursor.RowY(row));
   MenuItem = row;
   MenuDownLatch = MenuUpLatch = false;
   GameState = StateEpisodeChoice;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int RowSpacing = EpisodeCursor.spacing;
 constexpr int FullBarWidth = 476;
-constexpr int CursorToBox = 27;  // the cursor stands this far left of the box it points at
 
 // A damaged progress value draws no more than the whole strip and no less than nothing.
 int ProgressBarWidth(int progress) {
@@ -25,25 +24,19 @@ int ProgressBarWidth(int progress) {
   return StageBoxOffset(progress + 1);
 }
 
-int CursorX(int stage) { return 242 - CursorToBox + StageBoxOffset(stage); }
-
-void MoveCursorToStage() {
-  if (GameObject* cursor = FindObject(ObjMenuCursor, 1)) cursor->x = static_cast<float>(CursorX(Stage));
-}
-
 int RowProgress(int row) { return EpisodeProgress[row]; }
 
+// The cursor stays left of the row's first box: beside any later box it would hide the number of
+// the box before, so only the chosen box, drawn over the row, follows the stage.
 void ChangeStage(uint32_t flags) {
   if (KeyEdge((flags & InputLeft) != 0, EpisodeLeftLatch) && Stage > 1) {
     PlayEffect(SfxRollover, EffectsVolume);
     --Stage;
-    MoveCursorToStage();
   }
   if (KeyEdge((flags & InputRight) != 0, EpisodeRightLatch) && Stage < StagesPerEpisode &&
       Stage < RowProgress(MenuItem)) {
     PlayEffect(SfxRollover, EffectsVolume);
     ++Stage;
-    MoveCursorToStage();
   }
 }
 
@@ -83,9 +76,6 @@ int ChooseEpisodeAndStage(uint32_t flags) {
   ChangeStage(flags);
   const int previousRow = MenuItem;
   const int chosen = UpdateMenuCursor(EpisodeCount, EpisodeCursor, flags);
-  if (MenuItem != previousRow && Stage >= RowProgress(MenuItem)) {
-    Stage = ChoosableStage(RowProgress(MenuItem));
-    MoveCursorToStage();
-  }
+  if (MenuItem != previousRow && Stage >= RowProgress(MenuItem)) Stage = ChoosableStage(RowProgress(MenuItem));
   return chosen;
 }

@@ -11,7 +11,8 @@ struct MenuCursorLayout {
 
 constexpr MenuCursorLayout TitleCursor{418, 258, 25};
 constexpr MenuCursorLayout OptionsCursor{290, 270, 50};
-// The episode screen's cursor x is that of stage 1's box; it moves along the row with the stage.
+// The episode screen's cursor stands left of the row's first box whatever the stage: beside a later
+// box it would hide the number of the box before it.
 constexpr MenuCursorLayout EpisodeCursor{215, 247, 35};
 
 // The items, top to bottom, as MenuItem numbers them.

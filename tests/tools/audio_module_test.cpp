@@ -1,8 +1,8 @@
 // Loads the built music module with DUMB, as the main edition does, and plays each of the four
 // tunes from its order through one round: it must set its own speed and tempo, last at least two
 // minutes, play every order of its own range and no other, jump back to its own first order, sound
-// throughout without clipping, keep part of its energy in the high band, and the two stage tunes
-// must not share one spectrum.
+// throughout without clipping, keep part of its energy in the high band, and no two tunes may
+// share one spectrum.
 #include <gtest/gtest.h>
 
 #include <dumb.h>
@@ -24,6 +24,7 @@ struct Tune {
 };
 const Tune Tunes[] = {{0, 6, 112}, {31, 6, 88}, {52, 6, 150}, {80, 5, 110}};
 constexpr size_t TuneCount = std::size(Tunes);
+const char* const TuneNames[TuneCount] = {"title", "calm", "driving", "tense"};
 const size_t DrivingStage = 2, TenseStage = 3;
 
 // Octave bands from 62.5 Hz up: fine enough to tell a tune's instruments apart.
@@ -103,14 +104,24 @@ TEST_F(ModuleTest, EachTuneKeepsSomeBrightness) {
   }
 }
 
-TEST_F(ModuleTest, TheTwoStageTunesHaveSpectraOfTheirOwn) {
-  // Half the summed difference of the octave shares: 0 for one spectrum, 1 for disjoint ones.
-  const std::vector<double>& driving = played_[DrivingStage].octaves;
-  const std::vector<double>& tense = played_[TenseStage].octaves;
-  ASSERT_EQ(driving.size(), tense.size());
+// Half the summed difference of the octave shares: 0 for one spectrum, 1 for disjoint ones.
+double SpectraApart(const std::vector<double>& one, const std::vector<double>& other) {
   double apart = 0;
-  for (size_t b = 0; b < driving.size(); ++b) apart += std::fabs(driving[b] - tense[b]) / 2;
-  EXPECT_GE(apart, 0.15) << "the driving and tense tunes share one spectrum";
+  for (size_t b = 0; b < one.size(); ++b) apart += std::fabs(one[b] - other[b]) / 2;
+  return apart;
+}
+
+TEST_F(ModuleTest, EveryTwoTunesHaveSpectraOfTheirOwn) {
+  // Closer than this, two tunes sound like one played twice; the two stage tunes, which follow each
+  // other through a game, are held further apart.
+  for (size_t a = 0; a < TuneCount; ++a) {
+    for (size_t b = a + 1; b < TuneCount; ++b) {
+      SCOPED_TRACE(std::string(TuneNames[a]) + " and " + TuneNames[b]);
+      ASSERT_EQ(played_[a].octaves.size(), played_[b].octaves.size());
+      const double least = a == DrivingStage && b == TenseStage ? 0.15 : 0.10;
+      EXPECT_GE(SpectraApart(played_[a].octaves, played_[b].octaves), least) << "the two tunes share one spectrum";
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 """Checks the generated pictures, data.dat, the resource pictures and the help pages in a program
 folder: exact sizes and formats, where the key colour may appear, transparent tiles, that every
 region the game cuts holds a picture, that the menu cursor is large, stands out on every menu and
-keeps clear of the menu frames as it swings, that the menu screens' double frames are whole, and
-that the classic's copies are made for 16-bit colour.
+keeps clear of the menu frames and the stage boxes' numbers as it swings, that the menu screens'
+double frames are whole, and that the classic's copies are made for 16-bit colour.
 
 Usage: check_pictures.py GAME_DIR RESOURCE_DIR PICTURE_TOOLS_DIR
 """
@@ -223,16 +223,21 @@ def cursor_places(layout):
     bob = layout.CURSOR_BOB
     places = [("pres", tx, ty + tstep * i, bob, 0) for i in range(4)]
     places += [("options", ox, oy + ostep * k, 0, bob) for k in range(6)]
-    places += [("episode", layout.EPISODE_ROW_X - 27 + layout.stage_offset(s),
-                layout.EPISODE_ROWS_Y - 5 + layout.EPISODE_ROW_STEP * row, 0, bob)
-               for row in range(5) for s in (1, 10, 20)]
+    ex, ey, estep = layout.EPISODE_CURSOR
+    places += [("episode", ex, ey + estep * row, 0, bob) for row in range(5)]
     return places
+
+
+def cursor_pixels(sheet, layout):
+    """The cursor's visible pixels, relative to where the game places it."""
+    cx, cy, cw, ch = layout.MENU_CURSOR
+    return {(x, y) for y in range(ch) for x in range(cw) if sheet.pixel(cx + x, cy + y) != KEY}
 
 
 def check_menu_cursor(pictures, layout):
     sheet = pictures["sprites"]
-    cx, cy, cw, ch = layout.MENU_CURSOR
-    shown = {(x, y) for y in range(ch) for x in range(cw) if sheet.pixel(cx + x, cy + y) != KEY}
+    cx, cy = layout.MENU_CURSOR[:2]
+    shown = cursor_pixels(sheet, layout)
     if not shown:
         return
     left, top = min(x for x, _ in shown), min(y for _, y in shown)
@@ -257,6 +262,45 @@ def check_menu_cursor(pictures, layout):
                         and y1 + FRAME_CLEARANCE >= fy and y0 - FRAME_CLEARANCE < fy + fh):
                     fail(f"menu cursor: at ({x0},{y0}) it comes within {FRAME_CLEARANCE} px of the {name} frame")
                     break
+
+
+def box_numbers(picture, x0, y0, stages, layout, at=(0, 0)):
+    """Screen pixels of the numbers in stage boxes drawn in picture with their row at (x0, y0) and
+    shown with that point at screen point at: inside each box's border of 2, what is not its fill."""
+    pixels = set()
+    for s in stages:
+        left, top = x0 + layout.stage_offset(s) + 2, y0 + 2
+        inner = [(x, y) for y in range(top, y0 + 27) for x in range(left, x0 + layout.stage_offset(s)
+                                                                      + layout.stage_box_width(s) - 3)]
+        colours = [picture.pixel(x, y) for x, y in inner]
+        fill = max(set(colours), key=colours.count)
+        number = {(x - x0 + at[0], y - y0 + at[1]) for (x, y), c in zip(inner, colours) if c != fill}
+        if not number:
+            fail(f"stage box {s} drawn at {at} holds no number")
+        pixels |= number
+    return pixels
+
+
+def check_cursor_clear_of_box_numbers(pictures, layout):
+    """Wherever the episode cursor points and however far it has swung, it hides no stage box's
+    number: not in the picture's locked boxes, not in the open boxes of the progress bars, not in the
+    chosen box the game draws over them."""
+    sheet, episode = pictures["sprites"], pictures["episode"]
+    stages = range(1, 21)
+    numbers = set()
+    for row in range(5):
+        bar_y = layout.EPISODE_ROWS_Y + layout.EPISODE_ROW_STEP * row
+        numbers |= box_numbers(episode, layout.EPISODE_ROW_X, bar_y, stages, layout, (layout.EPISODE_ROW_X, bar_y))
+        numbers |= box_numbers(sheet, *layout.PROGRESS_BAR[:2], stages, layout, (layout.EPISODE_ROW_X, bar_y))
+        numbers |= box_numbers(sheet, *layout.STAGE_BOXES[:2], stages, layout,
+                               (layout.EPISODE_ROW_X, bar_y + layout.STAGE_BOX_Y - layout.EPISODE_ROWS_Y))
+    cursor = cursor_pixels(sheet, layout)
+    for _, x, y, _, bob in (place for place in cursor_places(layout) if place[0] == "episode"):
+        for b in range(bob + 1):
+            covered = {(x + i, y + b + j) for i, j in cursor} & numbers
+            if covered:
+                fail(f"menu cursor: at ({x},{y + b}) on the episode screen it covers a stage number at {min(covered)}")
+                break
 
 
 FRAMED_SCREENS = ("pres", "help", "options", "episode", "credit")
@@ -340,6 +384,7 @@ def main(game, resources, tools):
             check_tiles(name, main)
     if {"sprites", "pres", "options", "episode"} <= main_pictures.keys():
         check_menu_cursor(main_pictures, layout)
+        check_cursor_clear_of_box_numbers(main_pictures, layout)
     tables = [open(os.path.join(game, "gfx", f"table{e}.bmp"), "rb").read() for e in range(1, 6)]
     if len(set(tables)) != 5:
         fail("tile sheets: two episodes look the same")

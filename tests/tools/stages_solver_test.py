@@ -17,9 +17,10 @@ from stage_composer import compose  # noqa: E402
 from stage_difficulty import curve_problems, measure, rank_correlation  # noqa: E402
 from stage_format import (DesignError, format_design, parse_design, stage_bytes, FILE_BYTES,  # noqa: E402
                           LEGEND)
-from stage_enemy_reach import reach_problems  # noqa: E402
+from stage_enemy_reach import MIN_SECOND_PLAYER_CELLS, reach_problems, second_player_enemy  # noqa: E402
 from stage_rules import rule_problems, tutorial_problems  # noqa: E402
-from stage_shape import dead_end_ladders, longest_empty_band, trim_ladder_tops  # noqa: E402
+from stage_shape import (MAX_SKY_ROWS, dead_end_ladders, longest_empty_band, longest_sky_band,  # noqa: E402
+                         trim_ladder_tops)
 from stage_solver import Solver, solve  # noqa: E402
 from stage_partition import MIN_HEIGHT, MIN_WIDTH, partition  # noqa: E402
 from stage_themes import THEMES  # noqa: E402
@@ -37,10 +38,10 @@ def grid_of(picture):
 
 
 def furnished(grid):
-    """The grid with a short rope every few rows in its top corner, so that its open air above
+    """The grid with a steel block every few rows in its top corner, so that its open air above
     the picture is not one band of empty sky."""
     for r in range(0, 34, 5):
-        grid[r][0] = LEGEND['-']
+        grid[r][0] = LEGEND['X']
     return grid
 
 
@@ -266,6 +267,27 @@ class RulesTest(unittest.TestCase):
         grid[10] = [LEGEND['l']] * 10 + [LEGEND['.']] * 40  # scenery alone is no structure
         self.assertEqual(longest_empty_band(grid), 9)
 
+    def test_a_band_of_sky_crossed_only_by_ladders_and_ropes_is_refused(self):
+        # Steel blocks every four rows keep the empty bands short; a ladder and a rope run through.
+        def sky(ladder_rows, rope_row, block_rows):
+            grid = grid_of('P$.De')
+            for r in range(0, 34, 4):
+                grid[r][49] = LEGEND['X']
+            for r in block_rows:
+                grid[r][49] = LEGEND['.']
+            for r in ladder_rows:
+                grid[r][20] = LEGEND['H']
+            grid[rope_row][21:30] = [LEGEND['-']] * 9
+            return grid
+
+        cases = [('a ladder and a rope between blocks', sky(range(9, 18), 13, []), 3),
+                 ('eight rows between two blocks', sky(range(9, 18), 13, [12]), 7),
+                 ('nine rows between two blocks', sky(range(9, 18), 13, [12, 16]), 11)]
+        for what, grid, band in cases:
+            with self.subTest(what):
+                self.assertEqual(longest_sky_band(grid), band)
+                self.assertEqual(any('rows of sky' in p for p in rule_problems(grid)), band > MAX_SKY_ROWS)
+
     def test_ladders_must_end_where_the_player_can_step_off(self):
         cases = [
             ('at a floor', '''
@@ -340,10 +362,55 @@ P$D....e
 ........
 P$D.....
 ''')
+        # Only a hole would let it down, and enemies never dig.
+        on_brick = grid_of('''
+.....e..
+########
+........
+P$D.....
+''')
         for name, grid, reaches in [('penned', penned, False), ('open at its foot', open_pen, True),
-                                    ('dropping off its ledge', falling_in, True)]:
+                                    ('dropping off its ledge', falling_in, True), ('on brick', on_brick, False)]:
             with self.subTest(name):
-                self.assertEqual(reach_problems(grid, solve(grid)) == [], reaches)
+                self.assertEqual(not any('no enemy' in p for p in reach_problems(grid, solve(grid))), reaches)
+
+    def test_player_two_steers_the_newest_fast_enemy_the_thinned_scan_creates(self):
+        # Per difficulty (easy, normal, hard), the column of the enemy player two gets: below hard
+        # every second, or every third, enemy cell in column order is left out.
+        cases = [('E.e.E.e', [4, 0, 4]),
+                 ('e.E.e', [4, 2, 2]),  # on easy no fast enemy is left: the newest slow one
+                 ('e.e.e', [4, 2, 4])]
+        for row, columns in cases:
+            with self.subTest(row):
+                grid = grid_of(row + '.P$D')
+                self.assertEqual([second_player_enemy(grid, d) for d in range(3)], [(c, 34) for c in columns])
+        # Column by column, top to bottom: the lower enemy of a column, the right column's.
+        grid = grid_of('''
+E...E
+E....
+''')
+        self.assertEqual(second_player_enemy(grid, 2), (4, 33))
+        self.assertEqual(second_player_enemy(grid, 1), (0, 34))
+
+    def test_player_two_s_enemy_must_not_be_shut_in(self):
+        # The player can drop into a pit that player two's enemy, the fast one, cannot climb out of.
+        def pit(cells):
+            return grid_of('...P$D....e\n.' + '#' * 20 + '\n' + '.' * (cells - 1) + 'E')
+
+        for cells, shut_in in [(2, True), (MIN_SECOND_PLAYER_CELLS - 1, True), (MIN_SECOND_PLAYER_CELLS, False)]:
+            with self.subTest(cells=cells):
+                grid = pit(cells)
+                problems = reach_problems(grid, solve(grid))
+                self.assertEqual(any("player two's enemy" in p for p in problems), shut_in, problems)
+        # Free to roam, but in a part of the stage the player never reaches.
+        apart = grid_of('''
+..............E
+.XXXXXXXXXXXXXX
+.X
+PX$D....e
+''')
+        problems = reach_problems(apart, solve(apart))
+        self.assertTrue(any("none of them the player's" in p for p in problems), problems)
 
     def test_tutorials(self):
         no_hole = grid_of('P$.De')

@@ -35,10 +35,10 @@ def pitched_instruments(tune):
     return names - {None}
 
 
-def check_stage_tunes_differ(driving, tense):
-    shared = pitched_instruments(driving) & pitched_instruments(tense)
+def check_tunes_differ(one, other):
+    shared = pitched_instruments(one) & pitched_instruments(other)
     if shared:
-        raise ValueError(f"the {driving.title} and {tense.title} tunes share {sorted(shared)}: each needs its own sound")
+        raise ValueError(f"the {one.title} and {other.title} tunes share {sorted(shared)}: each needs its own sound")
 
 
 def build_module():
@@ -50,7 +50,9 @@ def build_module():
         following = TUNES[index + 1].order if index + 1 < len(TUNES) else None
         check_tune(tune, following)
         orders += [module.add_pattern(pattern) for pattern in tune_patterns(tune, numbers)]
-    check_stage_tunes_differ(tune_driving.TUNE, tune_tense.TUNE)
+    # The pairs that sounded alike when they shared their instruments.
+    check_tunes_differ(tune_driving.TUNE, tune_tense.TUNE)
+    check_tunes_differ(tune_title.TUNE, tune_calm.TUNE)
     module.orders = orders
     return module
 

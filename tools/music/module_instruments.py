@@ -1,7 +1,7 @@
 # The module's instruments, synthesised: every pitched one sounds middle C on note C-4. Tones are
 # stored at the XM base rate (8363 Hz, relative note 0), which holds all their partials; drums at
 # twice that rate (relative note +12) to keep the top of the noise. Leads and percussion keep
-# strong upper partials so that no tune sounds muffled, and the two stage tunes have their own.
+# strong upper partials so that no tune sounds muffled; the title and the two stage tunes have their own.
 import math
 
 from synthesis import (cycles_per_loop, decaying_tone, looped_wave, mix, noise, swept_drum, to_pcm)
@@ -106,4 +106,12 @@ def make_instruments():
                              length=CHORUS_LOOP, voices=(0, 1), vibrato=Vibrato(depth=3, rate=5, sweep=90),
                              panning=80, peak=0.45)),
         ('shaker', _drum('shaker', noise(DRUM_RATE, 0.12, 0.04, 57, 1.0, 0.85), panning=90, peak=0.6)),
+        # the title tune's own, beside the square lead and the synth bass: ringing chimes and a
+        # drawbar organ, bright where the calm tune's piano and strings are soft
+        ('chime', _struck('chime', 1.1, [(1, 1.0), (2, 0.7), (3, 0.55), (4, 0.5), (5, 0.35), (6, 0.3), (8, 0.25),
+                                          (10, 0.15)], 3.0, panning=170)),
+        ('organ', _looped('drawbar organ', [(1, 1.0), (2, 0.8), (3, 0.6), (4, 0.55), (6, 0.45), (8, 0.4), (10, 0.2),
+                                             (12, 0.18), (16, 0.1)],
+                          Envelope([(0, 0), (2, 52), (40, 48)], 2, 900), voices=(0, 1), length=CHORUS_LOOP,
+                          panning=90, peak=0.45)),
     ]

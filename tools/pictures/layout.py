@@ -90,6 +90,8 @@ OPTIONS_CURSOR = (290, 270, 50)  # x, first y, spacing
 EPISODE_ROWS_Y = 252  # bar of episode e at (242, 252 + 35 (e - 1))
 EPISODE_ROW_X = 242
 EPISODE_ROW_STEP = 35
+STAGE_BOX_Y = 253  # the chosen stage's box, one pixel below its bar
+EPISODE_CURSOR = (215, 247, 35)  # x for every stage, first row's y, spacing: left of the row's first box
 
 
 def stage_offset(s):

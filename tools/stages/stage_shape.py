@@ -1,19 +1,31 @@
 # Shape rules of a stage's layout: no wide band of empty sky, and every ladder ends where the player
 # can step off it; the composer trims ladder tops that rise past their last way off.
 from stage_format import COLUMNS, ROWS, EMPTY, SCENERY_A, SCENERY_B, SCENERY_C
-from stage_solver import Stage
+from stage_solver import LADDER_CODES, ROPE_CODES, Stage
 
 # Rows of nothing but backdrop in a row; more reads as a stage left unfinished.
 MAX_EMPTY_ROWS = 6
 BACKDROP_CODES = frozenset([EMPTY, SCENERY_A, SCENERY_B, SCENERY_C])
+# Rows of backdrop crossed only by ladders and ropes in a row: more is a screen of sky with a
+# ladder through it, where nothing stands and nothing happens.
+MAX_SKY_ROWS = 8
+SKY_CODES = BACKDROP_CODES | LADDER_CODES | ROPE_CODES
+
+
+def _longest_band(grid, codes):
+    longest = run = 0
+    for row in grid:
+        run = run + 1 if all(code in codes for code in row) else 0
+        longest = max(longest, run)
+    return longest
 
 
 def longest_empty_band(grid):
-    longest = run = 0
-    for row in grid:
-        run = run + 1 if all(code in BACKDROP_CODES for code in row) else 0
-        longest = max(longest, run)
-    return longest
+    return _longest_band(grid, BACKDROP_CODES)
+
+
+def longest_sky_band(grid):
+    return _longest_band(grid, SKY_CODES)
 
 
 def _ladder_tops(stage):
@@ -49,6 +61,9 @@ def shape_problems(grid):
     band = longest_empty_band(grid)
     if band > MAX_EMPTY_ROWS:
         problems.append(f"{band} empty rows in a band, more than {MAX_EMPTY_ROWS}")
+    sky = longest_sky_band(grid)
+    if sky > MAX_SKY_ROWS:
+        problems.append(f"{sky} rows of sky crossed only by ladders or ropes in a band, more than {MAX_SKY_ROWS}")
     problems += [f"the ladder at column {c} ends nowhere at row {r}" for c, r in dead_end_ladders(grid)]
     return problems
 

@@ -121,7 +121,8 @@ class Solver:
             landed = _fall(stage, c, r + 1, r)
             if landed:
                 yield landed[0], fall_seconds(landed[1]), 'drop'
-        yield from self._dig(c, r)
+        if self.digs:
+            yield from self._dig(c, r)
 
     def _dig(self, c, r):
         """A bomb on a diggable floor opens the cell below the player for 3 s; the player falls

@@ -305,17 +305,21 @@ class EpisodeScreenTest : public MenuScreensTest {
   }
 };
 
+// Left of the first box, whatever the stage: beside a later box the cursor would hide the number
+// of the box before it.
+constexpr float EpisodeCursorX = 215.0f;
+
 TEST_F(EpisodeScreenTest, EntryTakesTheLastStageAndEpisodeOrTheFirstEpisodesProgress) {
   Enter({21, 1, 1, 1, 1});
   EXPECT_EQ(Stage, 20);
   EXPECT_EQ(MenuItem, 0);
-  EXPECT_EQ(Cursor()->x, 656.0f);
+  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   EXPECT_NEAR(Cursor()->y, 247.0f, 0.5f);
 
   Enter({5, 8, 1, 1, 1}, 7, 2);
   EXPECT_EQ(Stage, 7);
   EXPECT_EQ(MenuItem, 1);
-  EXPECT_EQ(Cursor()->x, 329.0f);
+  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
 
   Enter({3, 1, 1, 1, 1}, 21, 6);  // out of range counts as none
   EXPECT_EQ(Stage, 3);
@@ -331,15 +335,15 @@ TEST_F(EpisodeScreenTest, StageStaysWithinProgressAndTwentyAndFollowsTheRow) {
   Tap(InputLeft);
   Tap(InputLeft);  // stage 1 is the other
   EXPECT_EQ(Stage, 1);
-  EXPECT_EQ(Cursor()->x, 215.0f);
+  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   Tap(InputDown);  // episode 2, progress 21: the stage is below it and stays
   EXPECT_EQ(Stage, 1);
   for (int i = 0; i < 30; ++i) Tap(InputRight);
   EXPECT_EQ(Stage, 20);
-  EXPECT_EQ(Cursor()->x, 656.0f);
+  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   Tap(InputDown);  // episode 3, progress 1: pulled down
   EXPECT_EQ(Stage, 1);
-  EXPECT_EQ(Cursor()->x, 215.0f);
+  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   EXPECT_NEAR(Cursor()->y, 247.0f + 2 * 35, 5.0f);
 }
 
