@@ -41,8 +41,10 @@ TEST(ModuleBounds, AnXmWhoseSampleRunsPastTheEndIsNoMusicAndTakesNoMemory) {
   const long before = PeakResidentKilobytes();
   PutXmField(xm.bytes, xm.sampleLength, 64u << 20, 4);
   EXPECT_EQ(LoadFromFile(xm.bytes), nullptr);
-  if (before < 0) GTEST_SKIP() << "no peak memory figure on this system";
-  EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
+  // Windows has no /proc to ask: there the refusal alone is checked, here also what it cost.
+  if (before >= 0) {
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024);
+  }
 }
 
 }  // namespace
