@@ -8,18 +8,23 @@
 #include <dumb.h>
 
 #include <cstdio>
+#include <vector>
+
 #include <module_header.h>
 
 namespace {
 
-// Such files are refused before any loader sees them (see module_header.h).
-bool HeaderStartsWithoutTempo(const char* path) {
-  unsigned char header[ModuleHeaderBytes] = {};
+// Such files are refused before any loader sees them (see module_header.h); the whole file is read, as
+// the sizes it gives are checked against its end.
+bool RefusedBeforeDumb(const char* path) {
   FILE* file = CrtFopen(path, "rb");
   if (!file) return false;
-  size_t got = std::fread(header, 1, sizeof header, file);
+  std::vector<unsigned char> bytes;
+  unsigned char chunk[64 * 1024];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
   std::fclose(file);
-  return ModuleStartsWithoutTempo(header, got);
+  return ModuleRefusedBeforeDumb(bytes.data(), bytes.size());
 }
 
 void* OpenFile(const char* path) { return CrtFopen(path, "rb"); }
@@ -43,7 +48,7 @@ DUH* LoadModuleFile(const char* path) {
   // DUMB has no file layer until one is registered; without it every load would crash, sound device or not.
   static const bool registered = (register_dumbfile_system(&layerFiles), true);
   (void)registered;
-  if (!path || HeaderStartsWithoutTempo(path)) return nullptr;
+  if (!path || RefusedBeforeDumb(path)) return nullptr;
   // The quick loaders skip DUMB's first run through the song, which has no bound (a few hundred bytes
   // can keep it busy for seconds); what it finds, the length and the seek points by time, nothing here
   // uses: renderers start at an order, and the end of a play is seen by the loop callback.

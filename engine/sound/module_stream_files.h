@@ -6,5 +6,6 @@ struct DUH;
 
 // The first of the IT, XM, S3M and MOD loaders that accepts the file, read through CrtFopen, without
 // the run through the song (a load takes time in proportion to the bytes only); none when
-// no loader does, and for headers that would make DUMB divide by a zero tempo.
+// no loader does, for headers that would make DUMB divide by a zero tempo, and for sizes that reach
+// past the end of the file.
 DUH* LoadModuleFile(const char* path);

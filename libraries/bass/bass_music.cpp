@@ -14,7 +14,7 @@ namespace bass {
 namespace {
 
 const int RingFrames = 16384;  // about a third of a second
-const int GuardFrames = 1024;  // never written: the mixer may be reading there
+const int GuardFrames = 1024;  // never written: DirectSound may be reading there
 
 struct Music {
   DUH* duh = nullptr;

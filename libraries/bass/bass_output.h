@@ -1,7 +1,6 @@
-// The seam between the sound library and the system's audio: voices that the system's mixer plays, one
-// file per system behind these calls, chosen by the build (bass_output_linux.cpp: the layer's mixer,
-// which DirectSound shares; bass_output_windows.cpp: the system's DirectSound). The library's samples,
-// channels and module music are written against these calls alone.
+// The seam between the sound library and the system's audio: voices that DirectSound plays, the same
+// code on both systems (bass_output.cpp). The library's samples, channels and module music are
+// written against these calls alone.
 #pragma once
 #include <stdint.h>
 
@@ -26,7 +25,8 @@ int Rate();
 // The formats a voice may have (PCM, 8 or 16 bits, mono or stereo, consistent sizes).
 bool IsPlayable(const WAVEFORMATEX& format);
 
-// Held while a voice is read or changed; the output mixes under it. Every call below wants it held.
+// Held while a voice is read or changed: the callers and the music's refill thread share the voices.
+// Every call below wants it held.
 std::mutex& Mutex();
 // A silent voice over the bytes, mixed from now on until deleted; voices may share their bytes.
 Voice* NewVoice(std::shared_ptr<std::vector<uint8_t>> bytes, const WAVEFORMATEX& format);

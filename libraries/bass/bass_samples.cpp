@@ -1,4 +1,4 @@
-// Samples: WAV files read into one mixer voice per simultaneous play; a play takes a free voice, or with
+// Samples: WAV files read into one output voice per simultaneous play; a play takes a free voice, or with
 // BASS_SAMPLE_OVER_POS the one that has played furthest, and fails otherwise.
 #include "libraries/bass/bass_library.h"
 #include "libraries/bass/wav_reader.h"

@@ -7,7 +7,7 @@
 namespace bass {
 
 DUH* ReadModule(const std::vector<uint8_t>& bytes) {
-  if (ModuleStartsWithoutTempo(bytes.data(), bytes.size())) return nullptr;
+  if (ModuleRefusedBeforeDumb(bytes.data(), bytes.size())) return nullptr;
   DUH* (*readers[])(DUMBFILE*) = {dumb_read_it_quick, dumb_read_xm_quick, dumb_read_s3m_quick, dumb_read_mod_quick};
   for (auto reader : readers) {
     DUMBFILE* file = dumbfile_open_memory(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));

@@ -10,7 +10,7 @@ namespace bass {
 
 // The first of the IT, XM, S3M and MOD readers that accepts the bytes, without DUMB's run through the
 // song, so that the time taken follows the size alone; null when none does and for a module whose
-// header gives a zero speed or tempo.
+// header gives a zero speed or tempo or whose sizes reach past its end.
 DUH* ReadModule(const std::vector<uint8_t>& bytes);
 
 }  // namespace bass

@@ -2,6 +2,7 @@
 // transparent colour of its graphic control block as alpha.
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "libraries/imagekit/byte_reader.h"
@@ -53,11 +54,12 @@ bool FindFirstFrame(GifFileType* gif, Frame& frame, int& transparent) {
 }
 
 bool ReadFrame(GifFileType* gif, const Frame& frame, int transparent, ImageData& out, std::vector<GifPixelType>& line) {
-  // The picture is the logical screen, grown to hold the frame when a header understates it.
-  const uint64_t right = uint64_t(frame.left) + frame.width, bottom = uint64_t(frame.top) + frame.height;
-  const uint64_t w = gif->SWidth > 0 && uint64_t(gif->SWidth) >= right ? gif->SWidth : right;
-  const uint64_t h = gif->SHeight > 0 && uint64_t(gif->SHeight) >= bottom ? gif->SHeight : bottom;
-  if (w > MaxImageSide || h > MaxImageSide || !out.Allocate(uint32_t(w), uint32_t(h))) return false;
+  // The picture is the logical screen; what of the frame lies outside it is read and dropped, so a frame
+  // cannot make the picture larger than its header says.
+  const uint32_t w = gif->SWidth > 0 ? uint32_t(gif->SWidth) : 0, h = gif->SHeight > 0 ? uint32_t(gif->SHeight) : 0;
+  if (!out.Allocate(w, h)) return false;
+  const uint32_t left = uint32_t(frame.left), top = uint32_t(frame.top);
+  const size_t shownColumns = left < w ? std::min<size_t>(size_t(frame.width), w - left) : 0;
   const GifColorType* colours = frame.map->Colors;
   const int count = frame.map->ColorCount;
   if (transparent == NO_TRANSPARENT_COLOR && gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
@@ -76,9 +78,11 @@ bool ReadFrame(GifFileType* gif, const Frame& frame, int transparent, ImageData&
     const int start = frame.interlaced ? passStart[pass] : 0, step = frame.interlaced ? passStep[pass] : 1;
     for (int y = start; y < frame.height; y += step) {
       if (DGifGetLine(gif, line.data(), frame.width) != GIF_OK) return false;
-      uint8_t* dst = out.Row(uint32_t(h - 1 - (uint64_t(frame.top) + y))) + size_t(frame.left) * 4;
-      for (int x = 0; x < frame.width; ++x, dst += 4) {
-        const int index = line[size_t(x)];
+      const uint64_t row = uint64_t(top) + uint32_t(y);
+      if (row >= h || shownColumns == 0) continue;
+      uint8_t* dst = out.Row(uint32_t(h - 1 - row)) + size_t(left) * 4;
+      for (size_t x = 0; x < shownColumns; ++x, dst += 4) {
+        const int index = line[x];
         if (index == transparent) {
           std::memset(dst, 0, 4);
         } else if (index < count) {

@@ -13,3 +13,7 @@ bool ModuleStartsWithoutTempo(const unsigned char* bytes, size_t size) {
     return (word(76) & 0xFF) == 0 || (word(78) & 0xFF) == 0;
   return false;
 }
+
+bool ModuleRefusedBeforeDumb(const unsigned char* bytes, size_t size) {
+  return ModuleStartsWithoutTempo(bytes, size) || ModuleRunsPastItsEnd(bytes, size);
+}

@@ -1,5 +1,5 @@
-// The check that both module players (the engine's stream and the classic sound library) make on a
-// module's first bytes before DUMB sees them.
+// The checks that both module players (the engine's stream and the classic sound library) make on a
+// module's bytes before DUMB sees them.
 #pragma once
 
 #include <stddef.h>
@@ -10,3 +10,11 @@ constexpr size_t ModuleHeaderBytes = 80;
 // True for an IT, S3M or XM header whose initial speed or tempo is 0: DUMB divides by both while it
 // renders, so such a module would end the process. Other bytes (a MOD, a short file) give false.
 bool ModuleStartsWithoutTempo(const unsigned char* bytes, size_t size);
+
+// True for an XM whose header size, pattern sizes, instrument sizes or sample lengths reach past the
+// end of the bytes: DUMB would allocate what a length asks and read on past the end. Other formats
+// give false.
+bool ModuleRunsPastItsEnd(const unsigned char* bytes, size_t size);
+
+// Either of the above: a module DUMB must not see, whole file in hand.
+bool ModuleRefusedBeforeDumb(const unsigned char* bytes, size_t size);

@@ -5,7 +5,8 @@
 #include <png.h>
 #include <pngloader.h>
 
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -15,7 +16,7 @@ const png_uint_32 MaxSide = 8192;
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<png_byte> rgba;  // rows top first, four bytes a pixel
+  std::unique_ptr<png_byte[]> rgba;  // rows top first, four bytes a pixel
 };
 
 Image& Current() {
@@ -34,8 +35,13 @@ bool Decode(FILE* file, Image* image) {
   // With alpha kept, libpng composes nothing: a transparent pixel keeps its colour, and the alpha is
   // then left out (the colour key makes pixels transparent).
   png.format = PNG_FORMAT_RGBA;
-  image->rgba.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, image->rgba.data(), 0, nullptr)) return false;
+  // Left unset: libpng writes every byte of it.
+  image->rgba.reset(new (std::nothrow) png_byte[PNG_IMAGE_SIZE(png)]);
+  if (!image->rgba) {
+    png_image_free(&png);
+    return false;
+  }
+  if (!png_image_finish_read(&png, nullptr, image->rgba.get(), 0, nullptr)) return false;
   image->width = int(png.width);
   image->height = int(png.height);
   return true;
@@ -61,7 +67,7 @@ int WINAPI DLL_GetImageWidth(void) { return Current().width; }
 void WINAPI DLL_DrawPNG(HDC dc) {
   const Image& image = Current();
   if (!dc) return;
-  const png_byte* p = image.rgba.data();
+  const png_byte* p = image.rgba.get();
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x, p += 4) SetPixel(dc, x, y, RGB(p[0], p[1], p[2]));
 }

@@ -2,8 +2,6 @@
 // back and read again, then the music fade run from the volume it gives.
 #include <cstddef>
 #include <cstdint>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +24,7 @@ void RemoveFolder() { std::filesystem::remove_all(folder); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (folder.empty()) {
-    folder = "/tmp/quarvel_classic_settings_fuzz_" + std::to_string(getpid());
+    folder = ScratchPath("quarvel_classic_settings_fuzz");
     std::filesystem::create_directories(folder + "/mosk");
     std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", folder.c_str());
     std::atexit(RemoveFolder);

@@ -1,8 +1,5 @@
 // Fuzz target of the TAR reader: any bytes as an archive, looked up by a few names and read through entries.
-#include <unistd.h>
-
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/files/file_stream.h"
@@ -10,11 +7,11 @@
 #include "tests/fuzz/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/qv_tar_fuzz_" + std::to_string(getpid()) + ".tar";
-  if (!WriteInputFile(path.c_str(), data, size)) return 0;
+  static const ScratchFile input("qv_tar_fuzz");
+  if (!WriteInputFile(input.Path(), data, size)) return 0;
 
   KTarArchive archive;
-  if (archive.OpenArchive(path.c_str()) != 0) return 0;
+  if (archive.OpenArchive(input.Path()) != 0) return 0;
   for (const char* name : {"sprites.bmp", "gfx\\tiles.bmp", "", "a"}) {
     KFileStream entry;
     if (archive.FindEntry(name, &entry) != 0) continue;

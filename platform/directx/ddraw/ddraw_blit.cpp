@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/directx/ddraw/ddraw_clipper.h"
 #include "platform/directx/ddraw/ddraw_surface.h"
@@ -107,7 +108,7 @@ HRESULT DdrawSurface::BlitFrom(DdrawSurface* source, RECT dest, RECT from, bool 
   std::vector<uint32_t> copy;
   PixelView s = source->view;
   if (source == this) {
-    copy.assign(memory.begin(), memory.end());
+    copy.assign(memory.get(), memory.get() + Words());
     s.bits = reinterpret_cast<uint8_t*>(copy.data());
   }
   int bpp = view.BytesPerPixel();

@@ -3,6 +3,7 @@
 #include "platform/directx/ddraw/ddraw_surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/directx/ddraw/ddraw_clipper.h"
@@ -27,14 +28,21 @@ DdrawSurface* DdrawSurface::Create(int width, int height, int bitsPerPixel, DWOR
   bool video = !(caps & DDSCAPS_SYSTEMMEMORY);
   size_t bytes = size_t(width) * size_t(height) * size_t(bitsPerPixel / 8);
   if (!ReserveSurfaceMemory(video, bytes)) return nullptr;
-  return new DdrawSurface(width, height, bitsPerPixel, caps, video);
+  int pitch = (width * (bitsPerPixel / 8) + 3) & ~3;
+  // A new surface reads as zero; calloc hands out large blocks as fresh pages, zero without a pass.
+  SurfaceWords memory(static_cast<uint32_t*>(std::calloc(std::max<size_t>(1, size_t(pitch / 4) * size_t(height)),
+                                                         sizeof(uint32_t))));
+  if (!memory) {
+    ReleaseSurfaceMemory(video, bytes);
+    return nullptr;
+  }
+  return new DdrawSurface(width, height, bitsPerPixel, pitch, caps, video, std::move(memory));
 }
 
-DdrawSurface::DdrawSurface(int width, int height, int bitsPerPixel, DWORD surfaceCaps, bool video)
-    : caps(surfaceCaps), videoMemory(video) {
-  int pitch = (width * (bitsPerPixel / 8) + 3) & ~3;
-  memory.assign(size_t(pitch / 4) * size_t(height), 0);
-  view.bits = reinterpret_cast<uint8_t*>(memory.data());
+DdrawSurface::DdrawSurface(int width, int height, int bitsPerPixel, int pitch, DWORD surfaceCaps, bool video,
+                           SurfaceWords pixels)
+    : caps(surfaceCaps), videoMemory(video), memory(std::move(pixels)) {
+  view.bits = reinterpret_cast<uint8_t*>(memory.get());
   view.width = width;
   view.height = height;
   view.pitch = pitch;
@@ -60,11 +68,11 @@ void DdrawSurface::MarkLost() {
   lost = true;
   // Garbage instead of the old picture, so a missing reload shows.
   uint32_t noise = 0x9E3779B9u;
-  for (uint32_t& word : memory) {
+  for (size_t i = 0; i < Words(); ++i) {
     noise ^= noise << 13;
     noise ^= noise >> 17;
     noise ^= noise << 5;
-    word = noise;
+    memory[i] = noise;
   }
 }
 
@@ -93,8 +101,8 @@ HRESULT DdrawSurface::Flip(LPDIRECTDRAWSURFACE, DWORD flags) {
     SleepUntil(session.flipPendingUntil);
   }
   std::swap(memory, backBuffer->memory);
-  view.bits = reinterpret_cast<uint8_t*>(memory.data());
-  backBuffer->view.bits = reinterpret_cast<uint8_t*>(backBuffer->memory.data());
+  view.bits = reinterpret_cast<uint8_t*>(memory.get());
+  backBuffer->view.bits = reinterpret_cast<uint8_t*>(backBuffer->memory.get());
   if (session.window) PresentPixels(session.window, view);
   session.flipPendingUntil = NextVerticalBlank(VblankClock::now());
   return DD_OK;

@@ -3,7 +3,8 @@
 #pragma once
 #include <stdint.h>
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include <ddraw.h>
 
@@ -45,14 +46,20 @@ class DdrawSurface final : public ComObject<DdrawSurface, IDirectDrawSurface> {
   ~DdrawSurface();
 
  private:
-  DdrawSurface(int width, int height, int bitsPerPixel, DWORD caps, bool videoMemory);
+  struct FreeWords {
+    void operator()(uint32_t* words) const { std::free(words); }
+  };
+  using SurfaceWords = std::unique_ptr<uint32_t[], FreeWords>;
+
+  DdrawSurface(int width, int height, int bitsPerPixel, int pitch, DWORD caps, bool videoMemory, SurfaceWords pixels);
+  size_t Words() const { return size_t(view.pitch / 4) * size_t(view.height); }
   bool Busy() const { return locked || dc.view.bits != nullptr; }
   HRESULT BlitFrom(DdrawSurface* source, RECT dest, RECT from, bool keyed, bool clip);
   void Changed();  // a windowed primary shows what was drawn into it
 
   DWORD caps;
   bool videoMemory;
-  std::vector<uint32_t> memory;
+  SurfaceWords memory;
   PixelView view;
   bool lost = false;
   bool locked = false;

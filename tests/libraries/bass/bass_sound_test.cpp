@@ -1,4 +1,4 @@
-// The classic sound library on the layer's mixer: the version, samples from WAV files with their voice
+// The classic sound library over the layer's DirectSound: the version, samples from WAV files with their voice
 // limit (taking over the furthest play, or refusing), looping samples, stale and zero handles, and module
 // music started at an order position, heard in the written output at the volume asked for, and modules
 // refused that would stop the process.

@@ -162,6 +162,26 @@ TEST(ImageKitDecode, GifTransparentIndexBecomesAlphaAndTheScreenFramesTheImage) 
   EXPECT_TRUE(PixelAt(image, 2, 0) == White);
 }
 
+TEST(ImageKitDecode, GifFramesAreClippedToTheLogicalScreen) {
+  const struct {
+    int screenW, screenH, left, top, w, h;
+    Bgra topLeft;  // the screen's top-left pixel
+  } cases[] = {
+      {2, 2, 0, 0, 3, 3, Red},        // wider and taller than the screen
+      {2, 2, 1, 1, 2, 2, Blue},       // past the bottom right: the background at the top left
+      {2, 2, 5, 0, 2, 2, Blue},       // wholly beside the screen
+      {231, 5, 0, 5, 7, 1357, Blue},  // a tall strip below a wide, low screen
+  };
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> indices(size_t(c.w) * size_t(c.h), 0);
+    CxImage image = Decode(Gif(c.screenW, c.screenH, c.left, c.top, c.w, c.h, false, indices, -1), CXIMAGE_FORMAT_GIF);
+    ASSERT_TRUE(image.IsValid()) << c.left << "," << c.top << " " << c.w << "x" << c.h;
+    EXPECT_EQ(image.GetWidth(), DWORD(c.screenW));
+    EXPECT_EQ(image.GetHeight(), DWORD(c.screenH));
+    EXPECT_TRUE(PixelAt(image, 0, c.screenH - 1) == c.topLeft) << c.left << "," << c.top;
+  }
+}
+
 TEST(ImageKitDecode, ForgedSizesAreRefusedWithoutAllocating) {
   std::vector<uint8_t> hugeTga = Tga(2, 65535, 65535, 32, 0, {1, 2, 3, 4});
   std::vector<uint8_t> hugeBmp = Bmp(0x7FFFFFFF, 0x7FFFFFFF, 24, 0, {}, {1, 2, 3, 4});

@@ -1,11 +1,14 @@
 // The check both module players make before DUMB sees a module: a zero initial speed or tempo in an IT,
-// S3M or XM header refuses it (DUMB would divide by it), anything else is left to the loaders.
+// S3M or XM header refuses it (DUMB would divide by it), and so do an XM's sizes that reach past its end.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 #include <module_header.h>
+
+#include "tests/support/small_xm.h"
 
 namespace {
 
@@ -66,3 +69,41 @@ TEST(ModuleHeader, ShortInputsAndOtherFormatsAreLeftToTheLoaders) {
 }
 
 }  // namespace
+
+TEST(ModuleHeader, AnXmWhoseSizesReachPastItsEndIsRefused) {
+  const SmallXm intact = XmWithOneSample();
+  ASSERT_FALSE(ModuleRunsPastItsEnd(intact.bytes.data(), intact.bytes.size()));
+  ASSERT_FALSE(ModuleRefusedBeforeDumb(intact.bytes.data(), intact.bytes.size()));
+  const struct {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    int width;
+  } cases[] = {
+      {"header size", intact.headerSize, 0x7FFFFFF0, 4},
+      {"pattern header length", intact.patternHeaderLength, 400, 4},
+      {"packed pattern size", intact.packedSize, 0xFFFF, 2},
+      {"instrument size", intact.instrumentSize, 445, 4},
+      {"sample header size", intact.sampleHeaderSize, 0xFFFFFFFF, 4},
+      {"sample length", intact.sampleLength, 17, 4},
+      {"sample length", intact.sampleLength, 0xFFFFFFFF, 4},
+  };
+  for (const auto& c : cases) {
+    std::vector<unsigned char> bytes = intact.bytes;
+    PutXmField(bytes, c.at, c.value, c.width);
+    EXPECT_TRUE(ModuleRunsPastItsEnd(bytes.data(), bytes.size())) << c.what << " " << c.value;
+    EXPECT_TRUE(ModuleRefusedBeforeDumb(bytes.data(), bytes.size())) << c.what << " " << c.value;
+  }
+  for (size_t cut : {intact.bytes.size() - 1, intact.sampleLength, intact.instrumentSize + 10, size_t(100)})
+    EXPECT_TRUE(ModuleRunsPastItsEnd(intact.bytes.data(), cut)) << "cut at " << cut;
+}
+
+TEST(ModuleHeader, OnlyTheXmLayoutItKnowsIsWalked) {
+  SmallXm older = XmWithOneSample();
+  older.bytes[58] = 0x03;  // 1.03 keeps its instruments before its patterns
+  PutXmField(older.bytes, older.sampleLength, 0xFFFFFFFF, 4);
+  EXPECT_FALSE(ModuleRunsPastItsEnd(older.bytes.data(), older.bytes.size()));
+  const std::vector<unsigned char> it = Header(Format::It, 6, 125);
+  EXPECT_FALSE(ModuleRunsPastItsEnd(it.data(), it.size()));
+  EXPECT_FALSE(ModuleRunsPastItsEnd(nullptr, 0));
+}

@@ -1,6 +1,6 @@
 // DirectDraw v1 on the layer: keyed blits and fills read back in both display depths, surface DCs,
 // flip pacing and the scaled present, the windowed present through a clipper, exclusive-mode loss and
-// restore, and the memory budget that makes surface creation fail.
+// restore, the memory budget that makes surface creation fail, and new surfaces that read as zero.
 #include <ddraw.h>
 
 #include "platform/testing/classic_hooks.h"
@@ -293,6 +293,22 @@ TEST_F(DdrawTest, SurfaceMemoryBudgetMakesCreationFail) {
   placed->Release();
   test_hooks::SetSurfaceMemoryBudget(0, 0);
   EXPECT_EQ(Offscreen(8, 8, DDSCAPS_SYSTEMMEMORY), nullptr);
+}
+
+// Small blocks come from memory the process used before, large ones from fresh pages: both read as zero.
+TEST_F(DdrawTest, ANewSurfaceReadsAsZeroWhereAnEarlierOneWasDrawn) {
+  ASSERT_EQ(DirectDrawCreate(nullptr, &dd, nullptr), DD_OK);
+  ASSERT_EQ(dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL), DD_OK);
+  for (int side : {8, 640}) {
+    LPDIRECTDRAWSURFACE drawn = Offscreen(side, side, DDSCAPS_SYSTEMMEMORY);
+    ASSERT_NE(drawn, nullptr);
+    Fill(drawn, 0xFFFFFFFF);
+    drawn->Release();
+    LPDIRECTDRAWSURFACE fresh = Offscreen(side, side, DDSCAPS_SYSTEMMEMORY);
+    ASSERT_NE(fresh, nullptr);
+    for (int at : {0, side / 2, side - 1}) EXPECT_EQ(Raw(fresh, at, at), 0u) << side << " at " << at;
+    fresh->Release();
+  }
 }
 
 }  // namespace

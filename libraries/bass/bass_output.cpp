@@ -1,6 +1,9 @@
-// The sound library's output on Windows: each voice is a secondary buffer of the system's DirectSound,
-// which mixes, resamples and applies the gains; one device, opened by the first Open.
+// The sound library's output over DirectSound, on both systems (on Linux our layer's): each voice is a
+// secondary buffer, which DirectSound mixes, resamples and applies the gains to; one device, opened by
+// the first Open.
 #include "libraries/bass/bass_output.h"
+
+#include <windows.h>
 
 #include <math.h>
 #include <string.h>
