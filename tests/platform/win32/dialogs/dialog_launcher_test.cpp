@@ -73,6 +73,13 @@ void Play(HWND dialog) {
   }
 }
 
+// The close request of a dialog that the keys had already ended stays queued: it must not reach the next.
+void DropLeftMessages() {
+  MSG left;
+  while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
+  }
+}
+
 INT_PTR CALLBACK LauncherProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
     CheckDlgButton(dialog, 1006, BST_CHECKED);
@@ -197,9 +204,7 @@ TEST_F(DialogTest, KeysMoveTheFocusAndAnswerAsWindowsDoes) {
     script.push_back(CloseBox);  // ends a dialog that the keys left open (result 5)
     EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0), c.result)
         << c.what;
-    MSG left;
-    while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
-    }  // the close request of a dialog that the keys ended
+    DropLeftMessages();
     std::vector<int> ids;
     for (const Seen& s : seen) ids.push_back(s.id);
     EXPECT_EQ(ids, c.commands) << c.what;
@@ -224,6 +229,7 @@ TEST_F(DialogTest, EnterOnACheckBoxSendsTheDefaultPushButton) {
   RegisterProgramResources(resource, 1);
   script = {{VK_RETURN, 0xFFFF}, CloseBox};
   EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(102), nullptr, LauncherProc, 0), 0);
+  DropLeftMessages();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].id, 1002);
 }
