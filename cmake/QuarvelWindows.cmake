@@ -49,6 +49,7 @@ add_library(quarvel_winmain INTERFACE)
 add_library(quarvel_layer_seal INTERFACE)
 
 enable_language(RC)
+include(${CMAKE_CURRENT_LIST_DIR}/QuarvelWindowsStrip.cmake)
 set(QUARVEL_HOST_RESOURCE_DIR ${CMAKE_BINARY_DIR}/host/resources)  # the host build's resource pictures
 foreach(dir platform/bass platform/pngloader engine game main_edition classic programs/trevolian programs/quarvel)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/modules/${dir})
