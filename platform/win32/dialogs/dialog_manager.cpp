@@ -80,14 +80,19 @@ int ControlAt(const Dialog& d, LPARAM lParam) {
   return -1;
 }
 
-// Tab walks the controls that carry a tab stop, as Windows' dialog manager does.
+// Tab walks the buttons that carry a tab stop, as Windows' dialog manager does; an automatic radio
+// button holds one while it is the chosen one of its group, as Windows' own sets it.
+bool IsTabStop(const DialogControl& c) {
+  if (c.kind == ControlKind::RadioButton) return c.checked;
+  return c.IsButton() && (c.style & WS_TABSTOP);
+}
+
 void MoveFocus(Dialog& d, int step) {
   int n = int(d.controls.size());
   int start = d.focus >= 0 ? d.focus : (step > 0 ? n - 1 : 0);
   for (int k = 1; k <= n; ++k) {
     int i = ((start + step * k) % n + n) % n;
-    const DialogControl& c = d.controls[size_t(i)];
-    if (c.IsButton() && (c.style & WS_TABSTOP)) {
+    if (IsTabStop(d.controls[size_t(i)])) {
       d.focus = i;
       d.dirty = true;
       return;

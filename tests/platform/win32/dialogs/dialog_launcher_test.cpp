@@ -175,8 +175,8 @@ TEST_F(DialogTest, RadioButtonsAreDrawnRoundAndCheckBoxesSquare) {
   EXPECT_NE(frame.At(int(box.left), int(box.top)), face);  // the check box keeps its square frame
 }
 
-// Keys as Windows' dialog manager answers them. Focus starts on Play, the first tab stop; Tab skips the
-// radio buttons, which carry none; Enter sends a focused push button's command and otherwise IDOK (no
+// Keys as Windows' dialog manager answers them. Focus starts on Play, the first tab stop; Tab stops at
+// the chosen radio button only; Enter sends a focused push button's command and otherwise IDOK (no
 // default push button here), so it never toggles the check box; Space presses whatever has the focus.
 TEST_F(DialogTest, KeysMoveTheFocusAndAnswerAsWindowsDoes) {
   const std::pair<UINT, UINT> tab = {VK_TAB, 0xFFFF}, enter = {VK_RETURN, 0xFFFF}, space = {VK_SPACE, 0xFFFF},
@@ -195,8 +195,10 @@ TEST_F(DialogTest, KeysMoveTheFocusAndAnswerAsWindowsDoes) {
       {"Enter on the clicked check box", {fullscreen, enter, quit}, 0, {1006, IDOK, 1002}, BST_UNCHECKED},
       {"Space on the clicked check box", {fullscreen, space, quit}, 0, {1006, 1006, 1002}, BST_CHECKED},
       {"Enter on a clicked radio button", {french, enter, quit}, 0, {1009, IDOK, 1002}, BST_CHECKED},
-      {"Tab round past the radio buttons", {tab, tab, tab, enter}, 1, {1000}, BST_CHECKED},
-      {"Tab from the check box to Play", {fullscreen, tab, enter}, 1, {1006, 1000}, BST_UNCHECKED},
+      {"Tab to the chosen radio button, Space", {tab, tab, tab, space, quit}, 0, {1008, 1002}, BST_CHECKED},
+      {"Tab round past the radio buttons", {tab, tab, tab, tab, enter}, 1, {1000}, BST_CHECKED},
+      {"Tab from the check box by the chosen radio button to Play", {fullscreen, tab, tab, enter}, 1, {1006, 1000},
+       BST_UNCHECKED},
   };
   for (const Case& c : cases) {
     seen.clear();
