@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ScreenshotBytes = 18 + 800 * 600 * 4;
-constexpr int ScreenshotWaitMs = 5000;
+constexpr int ScreenshotWaitMs = 10000;
 constexpr int PollMs = 50;
 // Long enough that a press the program took has shown its effect even on a loaded machine, so that
 // pressing again cannot act twice.
@@ -189,6 +189,7 @@ Frame ProgramRun::PressUntil(const std::string& keys, const std::function<bool(c
     KeysDown(names);
     found = WaitForFrame(shows, int(std::min<long>(RepressMs, deadline - NowMs())));
     KeysUp(names);
+    if (found.Empty()) found = WaitForFrame(shows, 0);  // a press taken late: pressing again would act twice
   }
   return found;
 }
@@ -230,6 +231,7 @@ bool ProgramRun::AnswerLauncherWithEnter() {
   const std::vector<std::string> enter = {"Return"};
   const bool answered = WaitUntil(
       [&] {
+        if (!WaitForWindow(LauncherName, 0) || !Running()) return true;  // it took the last press late
         KeysDown(enter);
         const bool gone = WaitUntil([&] { return !WaitForWindow(LauncherName, 0) || !Running(); }, RepressMs);
         KeysUp(enter);
@@ -244,11 +246,15 @@ Frame ProgramRun::Screenshot(const std::string& key) {
   // file keeps its number, and one written late is taken by the next call.
   const int next = screenshots_ + 1;
   const fs::path file = folder_ / ("screenshot" + std::to_string(next) + ".tga");
-  Press("Shift_L " + key, 250);
+  // Held until the file is written (the program waits for the keys to be let go after each one): a
+  // short press falls between two frames of a slow program.
+  const std::vector<std::string> keys = KeyNames("Shift_L " + key);
+  KeysDown(keys);
   std::error_code error;
-  if (!WaitUntil([&] { return fs::exists(file) && fs::file_size(file, error) >= uintmax_t(ScreenshotBytes); },
-                 ScreenshotWaitMs))
-    return Frame();
+  const bool written = WaitUntil(
+      [&] { return fs::exists(file) && fs::file_size(file, error) >= uintmax_t(ScreenshotBytes); }, ScreenshotWaitMs);
+  KeysUp(keys);
+  if (!written) return Frame();
   screenshots_ = next;
   return ReadTga(file);
 }
