@@ -193,6 +193,7 @@ press_until() {
       sleep 0.2
     done
     xdotool keyup --delay 0 "${reversed[@]}"
+    [ -n "$shown" ] || ! "$@" || shown=yes  # a press taken late: pressing again would act twice
   done
 }
 
