@@ -3,7 +3,7 @@
 # tests/layering proves the seal for every library and every part it may not reach.
 
 # The parts of our code whose headers a library may be sealed from.
-set(QUARVEL_SEALABLE_PARTS platform engine game main_edition classic)
+set(QUARVEL_SEALABLE_PARTS platform libraries engine game main_edition classic)
 
 # Writes, under FOLDER, a stand-in for every header of each part in PARTS.
 function(quarvel_write_stand_ins folder reader)
@@ -23,15 +23,20 @@ function(quarvel_write_stand_ins folder reader)
 endfunction()
 
 # Compiles TARGET, a library of PART, from the repository root behind the seal: of our parts it may
-# include its own and those named after MAY_INCLUDE; of the layer only its Windows headers. Its users
-# include it from the root too.
+# include its own and those named after MAY_INCLUDE; of the layer only its Windows headers; of the
+# third-party libraries neither the layer's (SDL2, libcurl) nor, outside libraries/, the codecs.
+# Its users include it from the root too.
 function(quarvel_above_layer target part)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" MAY_INCLUDE)
   set(sealed_parts ${QUARVEL_SEALABLE_PARTS})
   list(REMOVE_ITEM sealed_parts ${part} ${arg_MAY_INCLUDE})
   set(stand_ins ${CMAKE_BINARY_DIR}/sealed/${target})
   quarvel_write_stand_ins(${stand_ins} ${part} ${sealed_parts})
-  target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sealed_includes ${stand_ins})
+  set(sealed_libraries ${PROJECT_SOURCE_DIR}/cmake/sealed_includes/layer)
+  if(NOT part STREQUAL "libraries")
+    list(APPEND sealed_libraries ${PROJECT_SOURCE_DIR}/cmake/sealed_includes/codecs)
+  endif()
+  target_include_directories(${target} BEFORE PRIVATE ${sealed_libraries} ${stand_ins})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   set_property(TARGET ${target} PROPERTY QUARVEL_SEALED_PARTS ${sealed_parts})
 endfunction()

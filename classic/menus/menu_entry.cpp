@@ -7,6 +7,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/platform_ops.h"
 #include "game/drawing/sprite_regions.h"
+#include "game/menus/menu_layout.h"
 #include "game/menus/menu_screens.h"
 #include "game/menus/menu_state.h"
 #include "game/objects/game_objects.h"
@@ -30,9 +31,9 @@ void ComposeScreenPicture(const char* name) {
 void EnterMainMenu() {
   ComposeScreenPicture("gfx\\pres.bmp");
   DrawSpriteRegion(RegionTitleArt, 455, 260, BackgroundSurface);
-  CreateCursor(418, 258);
+  CreateCursor(TitleCursor.x, TitleCursor.y);
   MenuDownLatch = MenuUpLatch = false;
-  MenuItem = 0;
+  MenuItem = TitleOnePlayer;
   EnterLatch = false;
   GameState = StateTitleMenu;
 }
@@ -46,8 +47,8 @@ void EnterHelp() {
 void EnterOptions() {
   ComposeScreenPicture("gfx\\options.bmp");
   EnterLatch = false;
-  CreateCursor(290, 270);
-  MenuItem = 0;
+  CreateCursor(OptionsCursor.x, OptionsCursor.y);
+  MenuItem = ItemHelpTexts;
   GameState = StateOptions;
 }
 
@@ -62,7 +63,7 @@ void EnterEpisodeChoice() {
   EnterLatch = false;
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  CreateCursor(215 + StageBoxOffset(Stage), 247 + 35 * row);
+  CreateCursor(EpisodeCursor.x + StageBoxOffset(Stage), EpisodeCursor.RowY(row));
   MenuItem = row;
   MenuDownLatch = MenuUpLatch = false;
   GameState = StateEpisodeChoice;

@@ -34,16 +34,16 @@ bool CopyIntoBuffer(IDirectSoundBuffer* buffer, const BYTE* bytes, DWORD size) {
 }  // namespace
 
 void BuildVolumeTables() {
-  VolumeTable[0] = -10000;
+  VolumeTable[0] = DSBVOLUME_MIN;
   for (int i = 1; i <= 100; ++i) {
     int v = int(-100.0 * std::log(i * 0.01) / std::log(0.92));
-    VolumeTable[i] = v < -10000 ? -10000 : v;
+    VolumeTable[i] = v < DSBVOLUME_MIN ? DSBVOLUME_MIN : v;
   }
-  PanTable[0] = -10000;
-  PanTable[200] = 10000;
+  PanTable[0] = DSBPAN_LEFT;
+  PanTable[200] = DSBPAN_RIGHT;
   for (int i = 1; i <= 100; ++i) {
     int p = int(-100.0 * std::log(i * 0.01) / std::log(0.954999));
-    p = p < -10000 ? -10000 : (p > 10000 ? 10000 : p);
+    p = p < DSBPAN_LEFT ? DSBPAN_LEFT : (p > DSBPAN_RIGHT ? DSBPAN_RIGHT : p);
     PanTable[i] = p;
     PanTable[200 - i] = -p;
   }

@@ -58,11 +58,14 @@ extern float GameOverTimer;
 extern bool TwoPlayerMode;
 extern int MenuItem;
 
+// The difficulty levels, as the settings file stores them.
+enum DifficultyLevel : NumberSetting { DifficultyEasy, DifficultyNormal, DifficultyHard };
+
 // Settings fields (stored by the settings file, each at its layout's width); a flag is on when non-zero.
 extern NumberSetting Language;  // 0 English, 1 French, 2 Spanish
 extern NumberSetting EpisodeProgress[EpisodeCount];  // highest stage unlocked per episode, 1..21
 extern FlagSetting HelpTextsOn;
-extern NumberSetting Difficulty;     // 0 easy, 1 normal, 2 hard
+extern NumberSetting Difficulty;     // a DifficultyLevel
 extern NumberSetting EffectsVolume;  // 0..100
 extern NumberSetting MusicVolume;    // 0..100
 extern int LastStage;      // -1 none

@@ -25,7 +25,7 @@ GameObject* SecondPlayerEnemy() {
 
 float ComputerEnemyStep(const GameObject* enemy) {
   float speed = enemy->type == ObjFastEnemy ? FastEnemySpeed : SlowEnemySpeed;
-  if (Difficulty == 0) speed *= 0.5f;
+  if (Difficulty == DifficultyEasy) speed *= 0.5f;
   return LimitedStep(speed);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Entry functions of the five menu screens: each replaces the screen picture and sets up the cursor.
 // Kept apart from the per-frame parts because an edition that composes screens once has its own.
 #include "game/core/game_globals.h"
+#include "game/menus/menu_layout.h"
 #include "game/menus/menu_screens.h"
 #include "game/menus/menu_state.h"
 #include "game/objects/game_objects.h"
@@ -26,7 +27,7 @@ void EnterCursorScreen(const char* picture, int x, int y, int item, int state) {
 
 void EnterMainMenu() {
   ObjectsEnabled = true;
-  EnterCursorScreen("pres.bmp", 418, 258, 0, StateTitleMenu);
+  EnterCursorScreen("pres.bmp", TitleCursor.x, TitleCursor.y, TitleOnePlayer, StateTitleMenu);
   MenuDownLatch = MenuUpLatch = false;
 }
 
@@ -36,7 +37,7 @@ void EnterHelp() {
   GameState = StateHelp;
 }
 
-void EnterOptions() { EnterCursorScreen("options.bmp", 290, 270, 0, StateOptions); }
+void EnterOptions() { EnterCursorScreen("options.bmp", OptionsCursor.x, OptionsCursor.y, ItemHelpTexts, StateOptions); }
 
 void EnterCredits() {
   LoadScreenPicture("credit.bmp");
@@ -47,6 +48,7 @@ void EnterCredits() {
 void EnterEpisodeChoice() {
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  EnterCursorScreen("episode.bmp", 215 + StageBoxOffset(Stage), 247 + 35 * row, row, StateEpisodeChoice);
+  EnterCursorScreen("episode.bmp", EpisodeCursor.x + StageBoxOffset(Stage), EpisodeCursor.RowY(row), row,
+                    StateEpisodeChoice);
   MenuDownLatch = MenuUpLatch = false;
 }

@@ -6,6 +6,7 @@
 #include "game/core/input_flags.h"
 #include "game/drawing/sprite_regions.h"
 #include "game/menus/menu_cursor.h"
+#include "game/menus/menu_layout.h"
 #include "game/menus/menu_screens.h"
 #include "game/menus/menu_state.h"
 #include "game/objects/game_objects.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int RowSpacing = 35;
+constexpr int RowSpacing = EpisodeCursor.spacing;
 constexpr int FullBarWidth = 476;
 constexpr int CursorToBox = 27;  // the cursor stands this far left of the box it points at
 
@@ -81,7 +82,7 @@ void AnimateEpisodeScreenObjects() {
 int ChooseEpisodeAndStage(uint32_t flags) {
   ChangeStage(flags);
   const int previousRow = MenuItem;
-  const int chosen = UpdateMenuCursor(EpisodeCount, RowSpacing, 215, 247, flags);
+  const int chosen = UpdateMenuCursor(EpisodeCount, EpisodeCursor, flags);
   if (MenuItem != previousRow && Stage >= RowProgress(MenuItem)) {
     Stage = ChoosableStage(RowProgress(MenuItem));
     MoveCursorToStage();

@@ -4,6 +4,7 @@
 #include "game/drawing/sprite_regions.h"
 #include "game/files/held_conversion.h"
 #include "game/menus/menu_cursor.h"
+#include "game/menus/menu_layout.h"
 #include "game/menus/menu_screens.h"
 #include "game/menus/menu_state.h"
 #include "game/objects/game_objects.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-enum OptionsItem { ItemHelpTexts, ItemDifficulty, ItemEffectsVolume, ItemMusicVolume, ItemHelp, ItemBack };
-constexpr int OptionsItemCount = 6;
 constexpr int VolumeStep = 5;
 constexpr int MaxVolume = 100;
 
@@ -28,9 +27,9 @@ void DrawOptionSprites() {
   DrawSpriteRegion(HelpTextsOn ? RegionHelpTextsOn : RegionHelpTextsOff, HelpTextsOn ? 327 : 442, 278,
                    BackgroundSurface);
   switch (Difficulty) {
-    case 0: DrawSpriteRegion(RegionDifficultyEasy, 327, 326, BackgroundSurface); break;
-    case 1: DrawSpriteRegion(RegionDifficultyNormal, 440, 326, BackgroundSurface); break;
-    case 2: DrawSpriteRegion(RegionDifficultyHard, 600, 326, BackgroundSurface); break;
+    case DifficultyEasy: DrawSpriteRegion(RegionDifficultyEasy, 327, 326, BackgroundSurface); break;
+    case DifficultyNormal: DrawSpriteRegion(RegionDifficultyNormal, 440, 326, BackgroundSurface); break;
+    case DifficultyHard: DrawSpriteRegion(RegionDifficultyHard, 600, 326, BackgroundSurface); break;
     default: break;
   }
   DrawSpriteRegionPart(RegionVolumeBar, 0, VolumeBarWidth(EffectsVolume), 328, 379, BackgroundSurface);
@@ -66,11 +65,11 @@ void ChangeSetting(uint32_t flags) {
     case ItemDifficulty:
       if (left) {
         Click();
-        Difficulty = Clamp(Difficulty - 1, 0, 2);
+        Difficulty = Clamp(Difficulty - 1, DifficultyEasy, DifficultyHard);
       }
       if (right) {
         Click();
-        Difficulty = Clamp(Difficulty + 1, 0, 2);
+        Difficulty = Clamp(Difficulty + 1, DifficultyEasy, DifficultyHard);
       }
       break;
     case ItemEffectsVolume:
@@ -95,7 +94,7 @@ void UpdateOptionsScreen(uint32_t flags) {
   DrawOptionSprites();
   AnimateObjects();
   UpdateAndDrawObjects();
-  UpdateMenuCursor(OptionsItemCount, 50, 290, 270, flags);
+  UpdateMenuCursor(OptionsItemCount, OptionsCursor, flags);
   BobMenuCursor(BobAxis::Y, OptionsCursorPhase);
   if (MenuItem <= ItemMusicVolume) {
     ChangeSetting(flags);

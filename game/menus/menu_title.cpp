@@ -2,6 +2,7 @@
 #include "game/core/game_globals.h"
 #include "game/drawing/sprite_regions.h"
 #include "game/menus/menu_cursor.h"
+#include "game/menus/menu_layout.h"
 #include "game/menus/menu_screens.h"
 #include "game/menus/menu_state.h"
 #include "game/objects/game_objects.h"
@@ -16,23 +17,25 @@ void UpdateTitleMenu(uint32_t flags) {
   AnimateObjects();
   UpdateAndDrawObjects();
   BobMenuCursor(BobAxis::X, TitleCursorPhase);
-  switch (UpdateMenuCursor(4, 25, 418, 258, flags)) {
-    case 1:
-      TwoPlayerMode = false;
-      EnterEpisodeChoice();
-      break;
-    case 2:
-      TwoPlayerMode = true;
-      EnterEpisodeChoice();
-      break;
-    case 3:
-      EnterOptions();
-      break;
-    case 4:
-      EnterCredits();
-      break;
-    default:
-      break;
+  if (UpdateMenuCursor(TitleItemCount, TitleCursor, flags) != 0) {
+    switch (MenuItem) {
+      case TitleOnePlayer:
+        TwoPlayerMode = false;
+        EnterEpisodeChoice();
+        break;
+      case TitleTwoPlayers:
+        TwoPlayerMode = true;
+        EnterEpisodeChoice();
+        break;
+      case TitleOptions:
+        EnterOptions();
+        break;
+      case TitleCredits:
+        EnterCredits();
+        break;
+      default:
+        break;
+    }
   }
   UpdateCurtain();
 }

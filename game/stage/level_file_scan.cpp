@@ -9,8 +9,9 @@ namespace {
 
 // On easy every second enemy of the scan is left out, on normal every third, on hard none.
 bool KeepEnemy(uint16_t& enemyCounter) {
-  if (Difficulty >= 2) return true;
-  int period = (Difficulty < 0 ? 0 : Difficulty) + 2;  // an out-of-range setting thins like easy
+  if (Difficulty >= DifficultyHard) return true;
+  const int level = Difficulty < DifficultyEasy ? int(DifficultyEasy) : Difficulty;  // out of range: like easy
+  int period = level + 2;
   ++enemyCounter;
   return enemyCounter % period != 0;
 }

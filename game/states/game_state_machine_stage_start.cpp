@@ -37,9 +37,9 @@ void StartStage() {
   HoleTimer = 0.0f;
   StageTime = static_cast<float>(StageTimeTable[StageTimeIndex()]);
   StopEffect(SfxClock);
-  if (Difficulty == 0) {
+  if (Difficulty == DifficultyEasy) {
     StageTime *= 2.0f;
-  } else if (Difficulty == 1) {
+  } else if (Difficulty == DifficultyNormal) {
     StageTime *= 1.5f;
   }
   IntroTimer = IntroMs;

@@ -1,14 +1,10 @@
 # Paths, triples and small helpers shared by every stage of scripts/build-windows.
-# A step that fails inside $(...) fails its caller too.
-shopt -s inherit_errexit
 REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 WINDOWS_SCRIPTS=$REPO/scripts/windows
 OUT=$REPO/build-windows
 SOURCES=$OUT/sources
 TRIPLES=(x86_64-w64-mingw32 i686-w64-mingw32)
 JOBS=${JOBS:-$(nproc)}
-
-say() { echo "== $*"; }
 
 # The architecture part of a triple, as the toolchain files are named.
 triple_arch() { echo "${1%%-*}"; }
@@ -27,4 +23,9 @@ swap_in_prefix() {
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Writes standard input to FILE, asking for root only where the folder is not writable.
+write_as_needed() {
+  if [ -w "$(dirname "$1")" ]; then cat >"$1"; else as_root tee "$1" >/dev/null; fi
 }

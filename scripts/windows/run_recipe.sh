@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds one library recipe for one triple into a prefix: run_recipe.sh <triple> <recipe> <prefix>.
 # Its own process, so that any failing step stops it whatever context its caller runs it in.
-set -euo pipefail
+source "$(dirname "$0")/../lib/steps.sh"
 source "$(dirname "$0")/common.sh"
 source "$WINDOWS_SCRIPTS/sources.sh"
 source "$WINDOWS_SCRIPTS/recipe_tools.sh"

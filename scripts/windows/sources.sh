@@ -1,18 +1,32 @@
 # Debian source packages of the third-party libraries: deb-src entry, download, unpack with the Debian
 # patches applied. Sources go to build-windows/sources/, never into the repository.
 
-# Adds a deb-src entry for the system's Debian mirror when apt has none, so that apt-get source works.
+# apt's configured indexes as apt itself reads them (deb822 or one-line files, wherever APT_CONFIG
+# points): lines "<deb|deb-src> <uri> <suite>".
+apt_index_targets() {
+  apt-get indextargets --no-release-info --format '$(TARGET_OF) $(REPO_URI) $(RELEASE)' | sort -u
+}
+
+# Adds a deb-src entry for the system's Debian mirror when apt has none for this release, so that
+# apt-get source works.
 ensure_deb_src() {
-  grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return
-  local mirror codename
-  mirror=$(grep -hsE '^(URIs:|deb )' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
-    | grep -oE 'https?://[^ ]*debian/?' | grep -v security | head -n1)
+  local codename targets mirror parts entry signed_by=""
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  say "adding a deb-src entry for ${mirror:-http://deb.debian.org/debian} $codename"
-  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
-    "${mirror:-http://deb.debian.org/debian}" "$codename" "$codename" \
-    /usr/share/keyrings/debian-archive-keyring.gpg \
-    | as_root tee /etc/apt/sources.list.d/quarvel-deb-src.sources >/dev/null
+  targets=$(apt_index_targets)
+  grep -qE "^deb-src [^ ]+ $codename\$" <<<"$targets" && return
+  mirror=$(awk -v suite="$codename" '$1 == "deb" && $3 == suite {print $2; exit}' <<<"$targets")
+  if [ -z "$mirror" ]; then
+    echo "apt has no Debian mirror for $codename (no 'deb' source with suite $codename), so the" \
+      "third-party source packages cannot be fetched: add the Debian mirror to apt's sources" >&2
+    return 1
+  fi
+  eval "$(apt-config shell parts Dir::Etc::sourceparts/d)"
+  entry=${parts%/}/quarvel-deb-src.sources
+  [ -f /usr/share/keyrings/debian-archive-keyring.gpg ] &&
+    signed_by="Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+  say "adding a deb-src entry for $mirror $codename ($entry)"
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n%s\n' \
+    "$mirror" "$codename" "$codename" "$signed_by" | write_as_needed "$entry"
 }
 
 # Reads, once per run (apt takes a second a call), where each source package's files are:

@@ -93,7 +93,7 @@ bool Play(const std::string& folder, int enemies, Run* run) {
   FreeAllObjects();  // the stage before
   FrameTime = 16.0f;
   SeedGameRandom(1);
-  Difficulty = 2;
+  Difficulty = DifficultyHard;
   Episode = Stage = 1;
   StageTimeTable[0] = 5000;  // seconds: the clock runs but never ends the stage
   StartStage();

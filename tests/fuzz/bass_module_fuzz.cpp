@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bass/module_reader.h"
+#include "libraries/bass/module_reader.h"
 #include "tests/fuzz/module_render.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

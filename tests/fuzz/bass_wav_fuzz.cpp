@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/bass/wav_reader.h"
+#include "libraries/bass/wav_reader.h"
 #include "platform/directx/dsound/sound_mixer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/game_globals.h"
 #include "tests/support/game_test.h"
 #include "tests/support/stage_picture.h"
 
@@ -22,7 +23,7 @@ struct InputRun {
 struct PlaySetup {
   float frameTime = 16.0f;
   uint32_t seed = 1;
-  int difficulty = 2;        // hard: every enemy of the picture is created
+  int difficulty = DifficultyHard;  // every enemy of the picture is created
   float stageTime = 100.0f;  // seconds
   bool twoPlayers = false;
 };

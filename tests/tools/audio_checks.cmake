@@ -4,13 +4,13 @@
 
 add_executable(audio_effects_test ${CMAKE_CURRENT_SOURCE_DIR}/audio_effects_test.cpp)
 target_compile_definitions(audio_effects_test PRIVATE QUARVEL_DATA_DIR="${QUARVEL_DATA_DIR}")
-target_link_libraries(audio_effects_test PRIVATE PkgConfig::QV_VORBIS GTest::gtest_main)
+target_link_libraries(audio_effects_test PRIVATE quarvel::vorbis GTest::gtest_main)
 add_dependencies(audio_effects_test sounds)
 gtest_discover_tests(audio_effects_test PROPERTIES LABELS tools DISCOVERY_TIMEOUT 60)
 
 add_library(module_tune_round STATIC ${CMAKE_CURRENT_SOURCE_DIR}/module_tune_round.cpp)
 target_include_directories(module_tune_round PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(module_tune_round PUBLIC quarvel_dumb m)
+target_link_libraries(module_tune_round PUBLIC quarvel::dumb m)
 
 add_library(band_energy STATIC ${CMAKE_CURRENT_SOURCE_DIR}/band_energy.cpp)
 target_include_directories(band_energy PUBLIC ${PROJECT_SOURCE_DIR})

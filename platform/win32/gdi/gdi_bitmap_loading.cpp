@@ -3,7 +3,7 @@
 #include <wingdi_bitmaps.h>
 #include <windows_dialogs.h>
 
-#include "platform/imagekit/image_data.h"
+#include "libraries/imagekit/image_data.h"
 #include "platform/win32/gdi/gdi_device_context.h"
 #include "platform/win32/resources/resources_file_data.h"
 #include "platform/win32/resources/resources_registry.h"

@@ -11,7 +11,7 @@
 #include <dumb.h>
 
 #include "engine/sound/module_stream_files.h"
-#include "platform/bass/module_reader.h"
+#include "libraries/bass/module_reader.h"
 
 namespace {
 

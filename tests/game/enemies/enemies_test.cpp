@@ -111,12 +111,12 @@ TEST_P(EnemySpeedTest, MovesAtItsSpeedLimitedToEightPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, EnemySpeedTest,
-                         ::testing::Values(SpeedCase{0, ObjSlowEnemy, 10, 0.3f},
-                                           SpeedCase{1, ObjSlowEnemy, 10, 0.6f},
-                                           SpeedCase{2, ObjSlowEnemy, 10, 0.6f},
-                                           SpeedCase{0, ObjFastEnemy, 10, 0.6f},
-                                           SpeedCase{2, ObjFastEnemy, 10, 1.2f},
-                                           SpeedCase{2, ObjFastEnemy, 100, 8.0f}));
+                         ::testing::Values(SpeedCase{DifficultyEasy, ObjSlowEnemy, 10, 0.3f},
+                                           SpeedCase{DifficultyNormal, ObjSlowEnemy, 10, 0.6f},
+                                           SpeedCase{DifficultyHard, ObjSlowEnemy, 10, 0.6f},
+                                           SpeedCase{DifficultyEasy, ObjFastEnemy, 10, 0.6f},
+                                           SpeedCase{DifficultyHard, ObjFastEnemy, 10, 1.2f},
+                                           SpeedCase{DifficultyHard, ObjFastEnemy, 100, 8.0f}));
 
 TEST_F(EnemiesTest, ClimbingStopsOnTheLaddersTopThenStandsOneFrame) {
   Player()->x = 160.0f;

@@ -8,6 +8,7 @@
 #include "game/core/game_globals.h"
 #include "game/core/input_flags.h"
 #include "game/menus/menu_cursor.h"
+#include "game/menus/menu_layout.h"
 #include "game/menus/menu_screens.h"
 #include "game/menus/menu_state.h"
 #include "game/objects/object_list.h"
@@ -63,15 +64,15 @@ class MenuScreensTest : public GameTest {
 TEST_F(MenuScreensTest, CursorWrapsBothWaysAndEachPressMovesOnce) {
   EnterMainMenu();
   Frame(InputUp);  // from the first item to the last
-  EXPECT_EQ(MenuItem, 3);
+  EXPECT_EQ(MenuItem, TitleCredits);
   EXPECT_EQ(Cursor()->y, 258 + 3 * 25);
   EXPECT_EQ(EffectsPlayed(), std::vector<int>{SfxRollover});
   Frame(InputUp);  // still held: nothing
-  EXPECT_EQ(MenuItem, 3);
+  EXPECT_EQ(MenuItem, TitleCredits);
   EXPECT_TRUE(EffectsPlayed().empty());
   Frame(0);
   Frame(InputDown);  // from the last to the first
-  EXPECT_EQ(MenuItem, 0);
+  EXPECT_EQ(MenuItem, TitleOnePlayer);
   EXPECT_EQ(Cursor()->y, 258);
 }
 
@@ -94,18 +95,19 @@ TEST_F(MenuScreensTest, AnEnterThatChoseOnOneScreenDoesNotActOnTheNext) {
 
 TEST_F(MenuScreensTest, TitleMenuItemsLeadToTheirScreens) {
   struct Case {
-    int downs;
+    TitleItem item;
     int state;
     bool twoPlayers;
   };
-  for (const Case& c : {Case{0, StateEpisodeChoice, false}, Case{1, StateEpisodeChoice, true},
-                        Case{2, StateOptions, false}, Case{3, StateCredits, false}}) {
+  for (const Case& c : {Case{TitleOnePlayer, StateEpisodeChoice, false},
+                        Case{TitleTwoPlayers, StateEpisodeChoice, true}, Case{TitleOptions, StateOptions, false},
+                        Case{TitleCredits, StateCredits, false}}) {
     EnterMainMenu();
     TwoPlayerMode = !c.twoPlayers;
     Frame(0);
-    for (int i = 0; i < c.downs; ++i) Tap(InputDown);
+    while (MenuItem != c.item) Tap(InputDown);
     Frame(InputEnter);
-    EXPECT_EQ(GameState, c.state) << c.downs;
+    EXPECT_EQ(GameState, c.state) << c.item;
     if (c.state == StateEpisodeChoice) {
       EXPECT_EQ(TwoPlayerMode, c.twoPlayers);
     }
@@ -161,7 +163,7 @@ class OptionsTest : public MenuScreensTest {
 
 TEST_F(OptionsTest, DrawsFrameSwitchDifficultyAndVolumeBars) {
   HelpTextsOn = true;
-  Difficulty = 1;
+  Difficulty = DifficultyNormal;
   EffectsVolume = 5;
   MusicVolume = 100;
   Frame(0);
@@ -183,7 +185,7 @@ TEST_F(OptionsTest, DrawsFrameSwitchDifficultyAndVolumeBars) {
   EXPECT_EQ(platform.pictureLoads.back().width, 346);
 
   HelpTextsOn = false;
-  Difficulty = 2;
+  Difficulty = DifficultyHard;
   EffectsVolume = 0;
   Frame(0);
   EXPECT_EQ(SheetDraws(341, 1).at(0).destX, 442);
@@ -210,7 +212,7 @@ TEST_F(OptionsTest, VolumesOutsideTheirRangeFromTheSettingsDrawTheBarAtItsEnds) 
 }
 
 TEST_F(OptionsTest, HeldRightRaisesTheVolumeOnceAndTheLimitsHold) {
-  GoToItem(2);
+  GoToItem(ItemEffectsVolume);
   EffectsVolume = 90;
   EffectsVolumeCalls().clear();
   Frame(InputRight);
@@ -226,7 +228,7 @@ TEST_F(OptionsTest, HeldRightRaisesTheVolumeOnceAndTheLimitsHold) {
   EXPECT_EQ(EffectsVolume, 100);
   EXPECT_EQ(EffectsVolumeCalls(), (std::vector<int>{95, 100, 100}));
 
-  GoToItem(3);
+  GoToItem(ItemMusicVolume);
   MusicVolume = 5;
   Frame(InputLeft);
   EXPECT_EQ(MusicVolume, 0);
@@ -240,12 +242,12 @@ TEST_F(OptionsTest, HeldRightRaisesTheVolumeOnceAndTheLimitsHold) {
 }
 
 TEST_F(OptionsTest, DifficultyStaysWithinItsThreeLevels) {
-  GoToItem(1);
-  Difficulty = 0;
+  GoToItem(ItemDifficulty);
+  Difficulty = DifficultyEasy;
   Tap(InputLeft);
-  EXPECT_EQ(Difficulty, 0);
+  EXPECT_EQ(Difficulty, DifficultyEasy);
   for (int i = 0; i < 4; ++i) Tap(InputRight);
-  EXPECT_EQ(Difficulty, 2);
+  EXPECT_EQ(Difficulty, DifficultyHard);
 }
 
 TEST_F(OptionsTest, LeftAndRightTogetherOnHelpTextsLeaveThemOn) {
@@ -259,10 +261,10 @@ TEST_F(OptionsTest, LeftAndRightTogetherOnHelpTextsLeaveThemOn) {
 
 TEST_F(OptionsTest, AnEffectsVolumeOfZeroSilencesMenuSoundsButOptionsStillChange) {
   EffectsVolume = 0;
-  GoToItem(1);
-  Difficulty = 1;
+  GoToItem(ItemDifficulty);
+  Difficulty = DifficultyNormal;
   Frame(InputRight);
-  EXPECT_EQ(Difficulty, 2);
+  EXPECT_EQ(Difficulty, DifficultyHard);
   for (const SoundCall& s : platform.sounds)
     if (s.op == SoundOp::PlayEffect) {
       EXPECT_EQ(s.value, 0);

@@ -81,7 +81,8 @@ TEST_F(LevelFileTest, EnemiesAreThinnedInScanOrderPerDifficulty) {
                                        {ObjSlowEnemy, 32, 0},
                                        {ObjFastEnemy, 64, 0},
                                        {ObjFastEnemy, 64, 32}};
-  const ThinningCase cases[] = {{0, {0, 2, 4}}, {1, {0, 1, 3, 4}}, {2, {0, 1, 2, 3, 4}}};
+  const ThinningCase cases[] = {
+      {DifficultyEasy, {0, 2, 4}}, {DifficultyNormal, {0, 1, 3, 4}}, {DifficultyHard, {0, 1, 2, 3, 4}}};
   for (const ThinningCase& c : cases) {
     SCOPED_TRACE(c.difficulty);
     FreeAllObjects();

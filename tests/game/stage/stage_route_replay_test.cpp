@@ -30,7 +30,6 @@ constexpr float ReplayFrameTime = 16.6666679f;
 constexpr float PlayerStep = 2.0f;
 // Ten seconds for one move: a dig waits for the fuse and then falls, everything else is quicker.
 constexpr int FramesPerMove = 600;
-constexpr int Hard = 2;
 
 struct Cell {
   int column = 0, row = 0;
@@ -121,7 +120,7 @@ class StageRouteReplayTest : public GameTest, public ::testing::WithParamInterfa
     ASSERT_TRUE(LoadStageTimes());
     FrameTime = ReplayFrameTime;
     SeedGameRandom(1);
-    Difficulty = Hard;
+    Difficulty = DifficultyHard;
     EffectsVolume = 100;
     Episode = episode;
     Stage = stage;

@@ -33,7 +33,7 @@ class StageStatesTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     FrameTime = 16.0f;
-    Difficulty = 2;  // the table's time as it stands
+    Difficulty = DifficultyHard;  // the table's time as it stands
     EffectsVolume = 100;
     SpriteSurface = LoadPicture(nullptr, "sprites.bmp", 0, 0);
     std::string times;

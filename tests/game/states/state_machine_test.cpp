@@ -102,11 +102,11 @@ TEST_F(StateMachineTest, StartStageTakesTheTableTimeByDifficulty) {
     float time;
   };
   const Case cases[] = {
-      {2, 1, 7, float(TableTime(1, 7))},
-      {1, 1, 7, float(TableTime(1, 7)) * 1.5f},
-      {0, 1, 7, float(TableTime(1, 7)) * 2.0f},
-      {2, 2, 21, float(TableTime(3, 1))},  // the stage the load will set up
-      {2, 5, 21, float(TableTime(1, 1))},
+      {DifficultyHard, 1, 7, float(TableTime(1, 7))},
+      {DifficultyNormal, 1, 7, float(TableTime(1, 7)) * 1.5f},
+      {DifficultyEasy, 1, 7, float(TableTime(1, 7)) * 2.0f},
+      {DifficultyHard, 2, 21, float(TableTime(3, 1))},  // the stage the load will set up
+      {DifficultyHard, 5, 21, float(TableTime(1, 1))},
   };
   for (const Case& c : cases) {
     WriteEpisode(c.episode == 5 ? 1 : c.episode + 1);

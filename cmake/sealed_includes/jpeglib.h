@@ -1,2 +1,0 @@
-// Stands in for <jpeglib.h> above the layer: that library is the layer's own, reached through its Windows headers.
-#error "<jpeglib.h> belongs to the platform layer: include the layer's Windows headers instead"

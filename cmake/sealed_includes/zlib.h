@@ -1,2 +1,0 @@
-// Stands in for <zlib.h> above the layer: that library is the layer's own, reached through its Windows headers.
-#error "<zlib.h> belongs to the platform layer: include the layer's Windows headers instead"

@@ -1,0 +1,39 @@
+// Allocation and small helpers of the image kit's pixel store.
+#include "libraries/imagekit/image_data.h"
+
+#include <new>
+
+namespace imagekit {
+
+bool ImageData::Allocate(uint32_t w, uint32_t h) {
+  Clear();
+  if (w == 0 || h == 0 || w > MaxImageSide || h > MaxImageSide) return false;
+  if (uint64_t(w) * h > MaxImagePixels) return false;
+  try {
+    bgra.assign(size_t(w) * h * 4, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
+void ImageData::Clear() {
+  width = height = 0;
+  palettised = hasAlpha = false;
+  std::vector<uint8_t>().swap(bgra);
+}
+
+void ImageData::DropEmptyAlpha() {
+  for (size_t i = 3; i < bgra.size(); i += 4) {
+    if (bgra[i] != 0) {
+      hasAlpha = true;
+      return;
+    }
+  }
+  hasAlpha = false;
+  for (size_t i = 3; i < bgra.size(); i += 4) bgra[i] = 255;
+}
+
+}  // namespace imagekit
