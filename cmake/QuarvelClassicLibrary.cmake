@@ -21,6 +21,7 @@ function(quarvel_classic_library target name export_macro)
       COMMAND ${CMAKE_COMMAND} -DDEF=${def} -DDLL=${name}.dll -DIMPLIB=$<TARGET_LINKER_FILE:${target}>
               -DDLLTOOL=${CMAKE_DLLTOOL} -P ${PROJECT_SOURCE_DIR}/cmake/windows_import_library.cmake
       VERBATIM)
+    quarvel_windows_strip(${target})
   else()
     target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:quarvel_platform,INTERFACE_INCLUDE_DIRECTORIES>)
     target_link_libraries(${target} INTERFACE quarvel::windows_api)

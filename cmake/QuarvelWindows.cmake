@@ -25,6 +25,7 @@ foreach(edition trevolian quarvel)
 endforeach()
 
 enable_language(RC)
+include(${CMAKE_CURRENT_LIST_DIR}/QuarvelWindowsStrip.cmake)
 foreach(dir libraries engine game main_edition classic programs/trevolian programs/quarvel)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/modules/${dir})
 endforeach()

@@ -29,9 +29,8 @@ std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
 
 // Closes the program's window through the window manager and waits for a clean end.
 void CloseAndExpectCleanEnd(ProgramRun& run) {
-  run.Press("alt+F4");
   int code = -2;
-  ASSERT_TRUE(run.WaitForExit(ExitDeadlineMs, &code));
+  ASSERT_TRUE(run.CloseThroughWindowManager(&code));
   EXPECT_EQ(code, 0) << run.ErrorOutput();
 }
 
@@ -39,14 +38,11 @@ void PlayTrevolianOnce(const fs::path& installation) {
   ProgramRun run(ProgramRun::Edition::Main, installation);
   ASSERT_TRUE(run.Start(true));
   ASSERT_FALSE(run.WaitForTitle().Empty());
-  run.Press("Return");  // one player
-  ASSERT_FALSE(run.WaitForScreen("episode", EpisodeTopArea).Empty());
-  run.Press("Return");  // the first stage of episode 1
+  ASSERT_FALSE(run.PressUntilScreen("Return", "episode", EpisodeTopArea).Empty());  // one player
   const Frame sprites = run.Picture("sprites");
-  ASSERT_FALSE(run.WaitForFrame([&](const Frame& f) { return ReadHudNumber(f, sprites, 130) == 1; }).Empty())
-      << "no stage started";
-  run.Press("Escape");  // the game ends without a best score
-  ASSERT_FALSE(run.WaitForTitle().Empty());
+  ASSERT_FALSE(run.PressUntil("Return", [&](const Frame& f) { return ReadHudNumber(f, sprites, 130) == 1; }).Empty())
+      << "no stage started";  // the first stage of episode 1
+  ASSERT_FALSE(run.PressUntilScreen("Escape", "pres", TitleTopArea).Empty());  // the game ends without a best score
   CloseAndExpectCleanEnd(run);
 }
 

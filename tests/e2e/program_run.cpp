@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -20,9 +21,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ScreenshotBytes = 18 + 800 * 600 * 4;
-constexpr int ScreenshotWaitMs = 5000;
+constexpr int ScreenshotWaitMs = 10000;
 constexpr int PollMs = 50;
-constexpr int LauncherAnswerMs = 10000;
+// Long enough that a press the program took has shown its effect even on a loaded machine, so that
+// pressing again cannot act twice.
+constexpr int RepressMs = 10000;
 const char* const LauncherName = "Welcome to QUARVEL";
 const char* const GameWindowName = "^QUARVEL$";
 
@@ -49,6 +52,20 @@ void CopyProgramFolder(const fs::path& source, const fs::path& target) {
       fs::copy_file(it->path(), target / relative, fs::copy_options::overwrite_existing);
     }
   }
+}
+
+// The xdotool key names of a press, in the order they go down.
+std::vector<std::string> KeyNames(const std::string& keys) {
+  std::vector<std::string> names;
+  std::istringstream split(keys);
+  for (std::string name; split >> name;) names.push_back(name);
+  return names;
+}
+
+// The frame's area shows the picture, all but 1 % of its pixels.
+bool ShowsPicture(const Frame& frame, const Frame& picture, Area area) {
+  return frame.width == picture.width && frame.height == picture.height &&
+         CountDiffering(frame, picture, area) < area.width * area.height / 100;
 }
 
 }  // namespace
@@ -135,6 +152,7 @@ bool ProgramRun::Start(bool windowManager) {
     const char* wmArgs[] = {QUARVEL_OPENBOX, nullptr};
     windowManager_ = Spawn(wmArgs, false, nullptr);
     if (!WaitForWindowManager()) return false;
+    windowManagerRuns_ = true;
   }
   const std::string program = (folder_ / (edition_ == Edition::Main ? "trevolian" : "quarvel")).string();
   const char* programArgs[] = {program.c_str(), nullptr};
@@ -142,19 +160,54 @@ bool ProgramRun::Start(bool windowManager) {
   return program_ > 0;
 }
 
-void ProgramRun::Press(const std::string& keys, int holdMs) {
-  std::vector<std::string> names;
-  std::istringstream split(keys);
-  for (std::string name; split >> name;) names.push_back(name);
+void ProgramRun::KeysDown(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const char* args[] = {QUARVEL_XDOTOOL, "keydown", name.c_str(), nullptr};
     RunToEnd(args);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));  // how long the keys stay down
+}
+
+void ProgramRun::KeysUp(const std::vector<std::string>& names) {
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     const char* args[] = {QUARVEL_XDOTOOL, "keyup", it->c_str(), nullptr};
     RunToEnd(args);
   }
+}
+
+void ProgramRun::Press(const std::string& keys, int holdMs) {
+  const std::vector<std::string> names = KeyNames(keys);
+  KeysDown(names);
+  std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));  // how long the keys stay down
+  KeysUp(names);
+}
+
+Frame ProgramRun::PressUntil(const std::string& keys, const std::function<bool(const Frame&)>& shows,
+                             int timeoutMs) {
+  const std::vector<std::string> names = KeyNames(keys);
+  Frame found;
+  for (long deadline = NowMs() + timeoutMs; found.Empty() && NowMs() < deadline && Running();) {
+    KeysDown(names);
+    found = WaitForFrame(shows, int(std::min<long>(RepressMs, deadline - NowMs())));
+    KeysUp(names);
+    if (found.Empty()) found = WaitForFrame(shows, 0);  // a press taken late: pressing again would act twice
+  }
+  return found;
+}
+
+Frame ProgramRun::PressUntilScreen(const std::string& keys, const std::string& picture, Area area,
+                                   int timeoutMs) {
+  const Frame shown = Picture(picture);
+  if (shown.Empty()) return Frame();
+  return PressUntil(keys, [&](const Frame& frame) { return ShowsPicture(frame, shown, area); }, timeoutMs);
+}
+
+bool ProgramRun::CloseThroughWindowManager(int* exitCode) {
+  return WaitUntil(
+      [&] {
+        Press("alt+F4");
+        return WaitForExit(RepressMs, exitCode);
+      },
+      ExitDeadlineMs);
 }
 
 bool ProgramRun::WaitForWindow(const std::string& namePattern, int timeoutMs) {
@@ -162,16 +215,30 @@ bool ProgramRun::WaitForWindow(const std::string& namePattern, int timeoutMs) {
   return WaitUntil([&] { return RunToEnd(args) == 0; }, timeoutMs);
 }
 
+bool ProgramRun::WaitForKeyboardFocus(const std::string& namePattern, int timeoutMs) {
+  const std::string command = std::string(QUARVEL_XDOTOOL) + " getwindowfocus getwindowname | grep -qE '" +
+                              namePattern + "'";
+  const char* args[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  return WaitUntil([&] { return RunToEnd(args) == 0; }, timeoutMs);
+}
+
 bool ProgramRun::AnswerLauncherWithEnter() {
   if (!WaitForWindow(LauncherName)) return false;
-  // A dialog that is shown may not take keys yet: Enter again while it stays, but only after long
-  // enough that a late Enter cannot reach the game window instead.
-  return WaitUntil(
+  // Keys go where the window manager puts the focus: Enter before the launcher has it would be lost.
+  if (windowManagerRuns_ && !WaitForKeyboardFocus(LauncherName, StartUpDeadlineMs)) return false;
+  // Enter is held until the launcher has gone and pressed again while it stays; the game window then
+  // has a whole start-up deadline of its own.
+  const std::vector<std::string> enter = {"Return"};
+  const bool answered = WaitUntil(
       [&] {
-        if (WaitForWindow(LauncherName, 0)) Press("Return");
-        return WaitForWindow(GameWindowName, LauncherAnswerMs);
+        if (!WaitForWindow(LauncherName, 0) || !Running()) return true;  // it took the last press late
+        KeysDown(enter);
+        const bool gone = WaitUntil([&] { return !WaitForWindow(LauncherName, 0) || !Running(); }, RepressMs);
+        KeysUp(enter);
+        return gone;
       },
       StartUpDeadlineMs);
+  return answered && WaitForWindow(GameWindowName);
 }
 
 Frame ProgramRun::Screenshot(const std::string& key) {
@@ -179,11 +246,15 @@ Frame ProgramRun::Screenshot(const std::string& key) {
   // file keeps its number, and one written late is taken by the next call.
   const int next = screenshots_ + 1;
   const fs::path file = folder_ / ("screenshot" + std::to_string(next) + ".tga");
-  Press("Shift_L " + key, 250);
+  // Held until the file is written (the program waits for the keys to be let go after each one): a
+  // short press falls between two frames of a slow program.
+  const std::vector<std::string> keys = KeyNames("Shift_L " + key);
+  KeysDown(keys);
   std::error_code error;
-  if (!WaitUntil([&] { return fs::exists(file) && fs::file_size(file, error) >= uintmax_t(ScreenshotBytes); },
-                 ScreenshotWaitMs))
-    return Frame();
+  const bool written = WaitUntil(
+      [&] { return fs::exists(file) && fs::file_size(file, error) >= uintmax_t(ScreenshotBytes); }, ScreenshotWaitMs);
+  KeysUp(keys);
+  if (!written) return Frame();
   screenshots_ = next;
   return ReadTga(file);
 }
@@ -220,12 +291,7 @@ Frame ProgramRun::WaitForFrame(const std::function<bool(const Frame&)>& shows, i
 Frame ProgramRun::WaitForScreen(const std::string& picture, Area area, int timeoutMs) {
   const Frame shown = Picture(picture);
   if (shown.Empty()) return Frame();
-  return WaitForFrame(
-      [&](const Frame& frame) {
-        return frame.width == shown.width && frame.height == shown.height &&
-               CountDiffering(frame, shown, area) < area.width * area.height / 100;
-      },
-      timeoutMs);
+  return WaitForFrame([&](const Frame& frame) { return ShowsPicture(frame, shown, area); }, timeoutMs);
 }
 
 Frame ProgramRun::WaitForTitle(int timeoutMs) { return WaitForScreen("pres", TitleTopArea, timeoutMs); }

@@ -42,10 +42,22 @@ class ProgramRun {
 
   // Holds the keys (xdotool names) down together for holdMs, then lets them go in reverse order.
   void Press(const std::string& keys, int holdMs = 150);
+  // Holds the keys down until a picture shows what they lead to, then lets them go, and returns that
+  // picture (empty on time-out): a program that reads its keys once a frame misses a short press while
+  // it is slow. A press lost before the program could take it is made again every few seconds.
+  Frame PressUntil(const std::string& keys, const std::function<bool(const Frame&)>& shows,
+                   int timeoutMs = StartUpDeadlineMs);
+  // The same until the screen whose area shows the edition's picture of that name.
+  Frame PressUntilScreen(const std::string& keys, const std::string& picture, Area area,
+                         int timeoutMs = StartUpDeadlineMs);
+  // Asks the window manager to close the program's window (Alt+F4) until the program has ended, and
+  // gives its exit code; false when it did not end within ExitDeadlineMs.
+  bool CloseThroughWindowManager(int* exitCode);
 
   // True once a window whose name matches the pattern (xdotool's regular expression) is shown.
   bool WaitForWindow(const std::string& namePattern, int timeoutMs = StartUpDeadlineMs);
-  // The classic's launcher answered with Enter (play): true once it has given way to the game window.
+  // The classic's launcher answered with Enter (play) once it has the keyboard: true once it has given
+  // way to the game window.
   bool AnswerLauncherWithEnter();
 
   // Left Shift with F12 (or another key) and the next "screenshot%d.tga" it writes; empty when the
@@ -78,6 +90,10 @@ class ProgramRun {
   pid_t Spawn(const char* const* argv, bool inFolder, const char* errorFile);
   int RunToEnd(const char* const* argv);
   bool WaitForWindowManager();
+  // True once the window whose name matches the pattern has the keyboard focus.
+  bool WaitForKeyboardFocus(const std::string& namePattern, int timeoutMs);
+  void KeysDown(const std::vector<std::string>& names);
+  void KeysUp(const std::vector<std::string>& names);
   void Stop(pid_t& pid);
 
   Edition edition_;
@@ -86,6 +102,7 @@ class ProgramRun {
   std::vector<std::pair<std::string, std::string>> environment_;
   std::string display_;
   pid_t xserver_ = -1, windowManager_ = -1, program_ = -1;
+  bool windowManagerRuns_ = false;
   int screenshots_ = 0, captures_ = 0;
 };
 

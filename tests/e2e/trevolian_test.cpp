@@ -46,13 +46,11 @@ TEST_F(TrevolianTest, TitleScreenIsThePresentationPictureWithTheScoreTable) {
 TEST_F(TrevolianTest, EnterTwiceStartsStageOneWithItsTimeNoScoreAndFiveLives) {
   ASSERT_TRUE(run.Start(false));
   ASSERT_FALSE(run.WaitForTitle().Empty());
-  run.Press("Return");  // one player
-  ASSERT_FALSE(run.WaitForScreen("episode", EpisodeTopArea).Empty()) << "no episode screen";
-  run.Press("Return");  // the first stage of episode 1
+  ASSERT_FALSE(run.PressUntilScreen("Return", "episode", EpisodeTopArea).Empty()) << "no episode screen";  // one player
   const Frame sprites = run.Picture("sprites");
   ASSERT_FALSE(sprites.Empty());
-  // The HUD shows once the curtain has opened on the stage.
-  const Frame stage = run.WaitForFrame([&](const Frame& f) { return ReadHudNumber(f, sprites, 130) == 1; });
+  // The first stage of episode 1: the HUD shows once the curtain has opened on it.
+  const Frame stage = run.PressUntil("Return", [&](const Frame& f) { return ReadHudNumber(f, sprites, 130) == 1; });
   ASSERT_FALSE(stage.Empty()) << "no stage with its HUD";
   std::ifstream times(run.Folder() / "mosk" / "timing.ini");
   int firstStageSeconds = 0;
@@ -84,9 +82,8 @@ TEST_F(TrevolianTest, ScreenshotKeysWriteNumberedTgaFilesOfTheFrame) {
 TEST_F(TrevolianTest, ClosingTheWindowEndsWithCodeZeroAndStoredSettings) {
   ASSERT_TRUE(run.Start(true));
   ASSERT_FALSE(run.WaitForTitle().Empty());
-  run.Press("alt+F4");  // the window manager asks the window to close
   int code = -2;
-  ASSERT_TRUE(run.WaitForExit(ExitDeadlineMs, &code));
+  ASSERT_TRUE(run.CloseThroughWindowManager(&code));
   EXPECT_EQ(code, 0);
   ExpectStoredSettings(run.Folder());
 }

@@ -48,14 +48,12 @@ walk_to_stage_one() {
       --tolerance "$PICTURE_TOLERANCE" --max-percent $STILL_PERCENT
   cp "$SESSION/shown.png" "$out/title.png"
   check "the title shows"
-  press "$WINDOW_TITLE" Return
-  wait_for $STEP_DEADLINE "episode screen" \
+  press_until "$WINDOW_TITLE" Return $STEP_DEADLINE "episode screen" \
     window_shows "$WINDOW_TITLE" same "$PICTURES/episode.bmp" --area $EPISODE_TOP \
       --tolerance "$PICTURE_TOLERANCE" --max-percent $STILL_PERCENT
   cp "$SESSION/shown.png" "$out/episode.png"
   check "Enter reached the episode screen"
-  press "$WINDOW_TITLE" Return
-  wait_for $STEP_DEADLINE "stage 1" stage_one_shows "$WINDOW_TITLE"
+  press_until "$WINDOW_TITLE" Return $STEP_DEADLINE "stage 1" stage_one_shows "$WINDOW_TITLE"
   cp "$SESSION/shown.png" "$out/stage.png"
   check "Enter reached stage 1"
 }
@@ -130,8 +128,7 @@ windows_run() {
   [ -f "$folder/scores.txt" ] || fail "scores.txt was not written"
   check "the fetched score table is shown and saved in scores.txt"
 
-  press "$WINDOW_TITLE" $SCREENSHOT_KEY
-  wait_for $STEP_DEADLINE "screenshot1.tga" shows_screenshot "$folder"
+  press_until "$WINDOW_TITLE" $SCREENSHOT_KEY $STEP_DEADLINE "screenshot1.tga" shows_screenshot "$folder"
   check "$SCREENSHOT_KEY saved screenshot1.tga, 800x600"
   wait_for $STEP_DEADLINE "sound in the ALSA file" sound_captured "$sound"
   echo -n "   "

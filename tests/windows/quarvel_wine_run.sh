@@ -48,10 +48,10 @@ play_in_a_window() {
   # Without a window manager nothing activates the window, and the keyboard reads only an active one.
   click_in "$WINDOW_TITLE" 400,300
   cp "$SESSION/shown.png" "$SESSION/title.png"
-  press "$WINDOW_TITLE" Return
-  wait_for $STEP_DEADLINE "stage choice" window_shows "$WINDOW_TITLE" differ "$SESSION/title.png" --min-percent 20
-  press "$WINDOW_TITLE" Return
-  wait_for $STEP_DEADLINE "stage 1" hud_reads_stage_one "$WINDOW_TITLE" "$folder/gfx/sprites.bmp" 12
+  press_until "$WINDOW_TITLE" Return $STEP_DEADLINE "stage choice" \
+    window_shows "$WINDOW_TITLE" differ "$SESSION/title.png" --min-percent 20
+  press_until "$WINDOW_TITLE" Return $STEP_DEADLINE "stage 1" \
+    hud_reads_stage_one "$WINDOW_TITLE" "$folder/gfx/sprites.bmp" 12
   cp "$SESSION/shown.png" "$FRAMES/stage.png"
   check "Enter reached stage 1"
   wait_for $STEP_DEADLINE "sound in the ALSA file" sound_captured "$sound"

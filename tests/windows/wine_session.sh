@@ -166,20 +166,34 @@ window_id() {
   echo "$id"
 }
 
-# Focuses the window (there is no window manager to do it), then holds the keys (xdotool names, held
-# together when joined with +) long enough for a game that reads key states once a frame.
-press() {
-  local window keys parts reversed i
-  window=$(window_id "$1") || return 1
-  shift
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-  for keys in "$@"; do
-    IFS=+ read -ra parts <<<"$keys"
-    reversed=()
-    for ((i = ${#parts[@]} - 1; i >= 0; i--)); do reversed+=("${parts[i]}"); done
+# Focuses the window (there is no window manager to do it) and holds the keys (xdotool names, held
+# together when joined with +) down until the check passes, then lets them go: a game that reads its
+# keys once a frame misses a short press while it is slow. A press lost before the window could take
+# it is made again every REPRESS_SECONDS, until the deadline.
+#   press_until WINDOW KEYS DEADLINE DESCRIPTION COMMAND...
+REPRESS_SECONDS=10
+press_until() {
+  local window=$1 keys=$2 deadline=$(($(date +%s) + $3)) what=$4 id parts reversed i repress shown=
+  shift 4
+  IFS=+ read -ra parts <<<"$keys"
+  reversed=()
+  for ((i = ${#parts[@]} - 1; i >= 0; i--)); do reversed+=("${parts[i]}"); done
+  until [ -n "$shown" ]; do
+    id=$(window_id "$window") || fail "no window \"$window\" to press $keys in"
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
     xdotool keydown --delay 0 "${parts[@]}"
-    sleep 0.15
+    repress=$(($(date +%s) + REPRESS_SECONDS))
+    until "$@" && shown=yes; do
+      if ! program_running || [ "$(date +%s)" -ge "$deadline" ]; then
+        xdotool keyup --delay 0 "${reversed[@]}"
+        program_running || fail "the program ended while waiting for $what$(program_log_tail)"
+        fail "no $what within the deadline$(program_log_tail)"
+      fi
+      [ "$(date +%s)" -lt "$repress" ] || break
+      sleep 0.2
+    done
     xdotool keyup --delay 0 "${reversed[@]}"
+    [ -n "$shown" ] || ! "$@" || shown=yes  # a press taken late: pressing again would act twice
   done
 }
 

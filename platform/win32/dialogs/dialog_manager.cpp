@@ -80,17 +80,39 @@ int ControlAt(const Dialog& d, LPARAM lParam) {
   return -1;
 }
 
+// Tab walks the buttons that carry a tab stop, as Windows' dialog manager does; an automatic radio
+// button holds one while it is the chosen one of its group, as Windows' own sets it.
+bool IsTabStop(const DialogControl& c) {
+  if (c.kind == ControlKind::RadioButton) return c.checked;
+  return c.IsButton() && (c.style & WS_TABSTOP);
+}
+
 void MoveFocus(Dialog& d, int step) {
   int n = int(d.controls.size());
   int start = d.focus >= 0 ? d.focus : (step > 0 ? n - 1 : 0);
   for (int k = 1; k <= n; ++k) {
     int i = ((start + step * k) % n + n) % n;
-    if (d.controls[size_t(i)].IsButton()) {
+    if (IsTabStop(d.controls[size_t(i)])) {
       d.focus = i;
       d.dirty = true;
       return;
     }
   }
+}
+
+// Enter answers a focused push button with its own command; on any other control it sends the default
+// push button's id, or IDOK when the template names none: it never toggles a check box.
+void PressEnter(Dialog& d) {
+  if (d.focus >= 0 && d.controls[size_t(d.focus)].kind == ControlKind::PushButton) {
+    Command(d, d.controls[size_t(d.focus)].id);
+    return;
+  }
+  for (const DialogControl& c : d.controls)
+    if (c.kind == ControlKind::PushButton && (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      Command(d, c.id);
+      return;
+    }
+  Command(d, IDOK);
 }
 
 // Mouse and key messages of the dialog window; false leaves the message to the window procedure.
@@ -112,7 +134,9 @@ bool HandleInput(Dialog& d, const MSG& msg) {
     case WM_KEYDOWN:
       if (msg.wParam == VK_TAB) {
         MoveFocus(d, GetAsyncKeyState(VK_SHIFT) < 0 ? -1 : 1);
-      } else if ((msg.wParam == VK_RETURN || msg.wParam == VK_SPACE) && d.focus >= 0) {
+      } else if (msg.wParam == VK_RETURN) {
+        PressEnter(d);
+      } else if (msg.wParam == VK_SPACE && d.focus >= 0) {
         Press(d, d.focus);
       } else if (msg.wParam == VK_ESCAPE) {
         Command(d, IDCANCEL);

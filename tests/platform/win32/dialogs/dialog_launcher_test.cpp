@@ -1,6 +1,7 @@
 // Dialogs from a registered template: a launcher-like dialog answered by injected clicks and keys, its
 // automatic check box and radio buttons (drawn square and round), captions set by the procedure, its
-// static picture from a bitmap resource, and the value given to EndDialog.
+// static picture from a bitmap resource, the keys Tab, Enter, Space and Escape, and the value given to
+// EndDialog.
 #include <windows_dialogs.h>
 
 #include <string.h>
@@ -50,10 +51,15 @@ struct Seen {
   UINT fullscreen, english, french;
 };
 std::vector<Seen> seen;
-std::vector<std::pair<UINT, UINT>> script;  // mouse clicks (x, y) or keys (virtual key, 0xFFFF)
+std::vector<std::pair<UINT, UINT>> script;  // mouse clicks (x, y), keys (virtual key, 0xFFFF) or the close box
+const std::pair<UINT, UINT> CloseBox = {0, 0xFFFE};
 
 void Play(HWND dialog) {
   for (auto [a, b] : script) {
+    if (b == CloseBox.second) {
+      test_hooks::InjectCloseRequest(dialog);
+      continue;
+    }
     if (b == 0xFFFF) {
       test_hooks::InjectKey(dialog, a, true);
       test_hooks::InjectKey(dialog, a, false);
@@ -64,6 +70,13 @@ void Play(HWND dialog) {
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the button goes where the pointer now is
     test_hooks::InjectMouseButton(dialog, 1, true);
     test_hooks::InjectMouseButton(dialog, 1, false);
+  }
+}
+
+// The close request of a dialog that the keys had already ended stays queued: it must not reach the next.
+void DropLeftMessages() {
+  MSG left;
+  while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
   }
 }
 
@@ -162,13 +175,65 @@ TEST_F(DialogTest, RadioButtonsAreDrawnRoundAndCheckBoxesSquare) {
   EXPECT_NE(frame.At(int(box.left), int(box.top)), face);  // the check box keeps its square frame
 }
 
-TEST_F(DialogTest, KeysMoveTheFocusAndPressTheFocusedButton) {
-  // Focus starts on Play; Tab moves to Quit, Escape is only a command, Space presses Quit.
-  script = {{VK_TAB, 0xFFFF}, {VK_ESCAPE, 0xFFFF}, {VK_SPACE, 0xFFFF}};
-  EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0), 0);
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].id, IDCANCEL);
-  EXPECT_EQ(seen[1].id, 1002);
+// Keys as Windows' dialog manager answers them. Focus starts on Play, the first tab stop; Tab stops at
+// the chosen radio button only; Enter sends a focused push button's command and otherwise IDOK (no
+// default push button here), so it never toggles the check box; Space presses whatever has the focus.
+TEST_F(DialogTest, KeysMoveTheFocusAndAnswerAsWindowsDoes) {
+  const std::pair<UINT, UINT> tab = {VK_TAB, 0xFFFF}, enter = {VK_RETURN, 0xFFFF}, space = {VK_SPACE, 0xFFFF},
+                              escape = {VK_ESCAPE, 0xFFFF}, fullscreen = Centre(10, 95, 73, 10),
+                              french = Centre(90, 110, 44, 9), quit = Centre(160, 125, 50, 17);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<UINT, UINT>> keys;
+    INT_PTR result;
+    std::vector<int> commands;
+    UINT fullscreenAtEnd;
+  };
+  const Case cases[] = {
+      {"Enter at once plays", {enter}, 1, {1000}, BST_CHECKED},
+      {"Tab, Escape, Space", {tab, escape, space}, 0, {IDCANCEL, 1002}, BST_CHECKED},
+      {"Enter on the clicked check box", {fullscreen, enter, quit}, 0, {1006, IDOK, 1002}, BST_UNCHECKED},
+      {"Space on the clicked check box", {fullscreen, space, quit}, 0, {1006, 1006, 1002}, BST_CHECKED},
+      {"Enter on a clicked radio button", {french, enter, quit}, 0, {1009, IDOK, 1002}, BST_CHECKED},
+      {"Tab to the chosen radio button, Space", {tab, tab, tab, space, quit}, 0, {1008, 1002}, BST_CHECKED},
+      {"Tab round past the radio buttons", {tab, tab, tab, tab, enter}, 1, {1000}, BST_CHECKED},
+      {"Tab from the check box by the chosen radio button to Play", {fullscreen, tab, tab, enter}, 1, {1006, 1000},
+       BST_UNCHECKED},
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    script = c.keys;
+    script.push_back(CloseBox);  // ends a dialog that the keys left open (result 5)
+    EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0), c.result)
+        << c.what;
+    DropLeftMessages();
+    std::vector<int> ids;
+    for (const Seen& s : seen) ids.push_back(s.id);
+    EXPECT_EQ(ids, c.commands) << c.what;
+    if (!seen.empty()) {
+      EXPECT_EQ(seen.back().fullscreen, c.fullscreenAtEnd) << c.what;
+    }
+  }
+}
+
+// With a default push button in the template, Enter on the check box (the first tab stop) sends its id
+// instead of IDOK.
+TEST_F(DialogTest, EnterOnACheckBoxSendsTheDefaultPushButton) {
+  static const DialogItemTemplate items[] = {
+      {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 1006, 10, 95, 73, 10, "Fullscreen"},
+      {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1000, 220, 125, 50, 17, "Play"},
+      {"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 1002, 160, 125, 50, 17, "Quit"},
+  };
+  static const DialogTemplate dialog = {WS_POPUP | WS_CAPTION, 0, 0, 282, 146, "Default", "MS Sans Serif", 8,
+                                        items, 3};
+  static ProgramResource resource[1];
+  resource[0] = {RT_DIALOG, 102, &dialog, sizeof dialog};
+  RegisterProgramResources(resource, 1);
+  script = {{VK_RETURN, 0xFFFF}, CloseBox};
+  EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(102), nullptr, LauncherProc, 0), 0);
+  DropLeftMessages();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].id, 1002);
 }
 
 TEST_F(DialogTest, TheCloseBoxReachesTheProcedureAndMissingTemplatesFail) {
