@@ -35,13 +35,13 @@ TEST(EngineClock, ResyncLeavesOutTheTimeSinceTheLastReading) {
   KClock::Init();
   const uint32_t start = KClock::GetGameTime();
   EXPECT_LE(start, KClock::GetGameTime());
-  Sleep(200);  // the pause that is to be left out
+  Sleep(200);  // time must pass: the pause that is to be left out
   const auto beforeResync = Steady::now();
   KClock::Resync();
   const uint32_t resynced = KClock::GetGameTime();
   const auto afterResync = Steady::now();
   EXPECT_LE(resynced - start, ms(afterResync - beforeResync) + 2);
-  Sleep(200);
+  Sleep(200);  // time must pass: it counts in full
   const auto beforeLast = Steady::now();
   const uint32_t counted = KClock::GetGameTime() - resynced;
   const auto afterLast = Steady::now();
