@@ -37,7 +37,8 @@ void CloseAndExpectCleanEnd(ProgramRun& run) {
 void PlayTrevolianOnce(const fs::path& installation) {
   ProgramRun run(ProgramRun::Edition::Main, installation);
   ASSERT_TRUE(run.Start(true));
-  ASSERT_FALSE(run.WaitForTitle().Empty());
+  ASSERT_FALSE(run.WaitForTitle().Empty()) << "no title; running: " << run.Running() << "; it wrote:\n"
+                                           << run.ErrorOutput();
   ASSERT_FALSE(run.PressUntilScreen("Return", "episode", EpisodeTopArea).Empty());  // one player
   const Frame sprites = run.Picture("sprites");
   ASSERT_FALSE(run.PressUntil("Return", [&](const Frame& f) { return ReadHudNumber(f, sprites, 130) == 1; }).Empty())
