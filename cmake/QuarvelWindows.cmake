@@ -1,6 +1,6 @@
 # The Windows build: the code above the layer against the real Windows headers and import libraries,
-# with our own libraries beside it, and the two programs with their folders: trevolian.exe, and
-# quarvel.exe beside the classic's own bass.dll and pngloader.dll. Nothing of platform/ is built:
+# with our own libraries and the picture codecs beside it, and the two programs with their folders:
+# trevolian.exe, and quarvel.exe beside the classic's own bass.dll and pngloader.dll. Nothing of platform/ is built:
 # the system stands where the layer stands (quarvel::windows_api, cmake/QuarvelThirdParty.cmake).
 # The program folders' data and the launcher's resource pictures come from the data tools run on the
 # build host, in a host build of this source (by default the one scripts/build makes, configured here
@@ -26,7 +26,7 @@ endforeach()
 
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/QuarvelWindowsStrip.cmake)
-foreach(dir libraries engine game main_edition classic programs/trevolian programs/quarvel)
+foreach(dir imagecodecs libraries engine game main_edition classic programs/trevolian programs/quarvel)
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/modules/${dir})
 endforeach()
 

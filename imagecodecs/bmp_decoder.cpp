@@ -1,11 +1,12 @@
-// Windows bitmap decoder of the image kit: core and info headers, 1 to 32 bits per pixel,
+// Windows bitmap decoder: core and info headers, 1 to 32 bits per pixel,
 // RLE4/RLE8 and bit fields; anything it cannot make sense of gives no image.
 #include <cstring>
 
-#include "libraries/imagekit/byte_reader.h"
-#include "libraries/imagekit/image_data.h"
+#include <image_codecs.h>
 
-namespace imagekit {
+#include "imagecodecs/byte_reader.h"
+
+namespace imagecodecs {
 namespace {
 
 constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
@@ -221,4 +222,4 @@ bool DecodeBmp(const uint8_t* data, size_t size, ImageData& out) {
   return ok;
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

@@ -1,8 +1,8 @@
-// The kit's own BMP (24-bit) and TGA (24-bit, or 32-bit with alpha) writers; both formats store
-// rows bottom first, as the kit does.
-#include "libraries/imagekit/image_data.h"
+// Our own BMP (24-bit) and TGA (24-bit, or 32-bit with alpha) writers; both formats store
+// rows bottom first, as the pixel store does.
+#include <image_codecs.h>
 
-namespace imagekit {
+namespace imagecodecs {
 namespace {
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
@@ -71,4 +71,4 @@ bool EncodeTga(const ImageData& image, std::vector<uint8_t>& out) {
   return true;
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

@@ -1,11 +1,11 @@
-// Bounds-checked little-endian reads over a caller's byte block for the kit's own BMP and TGA code, and the
+// Bounds-checked little-endian reads over a caller's byte block for our own BMP and TGA code, and the
 // read position that the library-backed decoders hand to their read callbacks.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace imagekit {
+namespace imagecodecs {
 
 // A caller's block read front to back by a library's read callback.
 struct MemoryInput {
@@ -31,4 +31,4 @@ class ByteReader {
   size_t size_;
 };
 
-}  // namespace imagekit
+}  // namespace imagecodecs

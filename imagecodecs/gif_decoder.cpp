@@ -1,14 +1,15 @@
-// GIF decoder of the image kit on giflib: the first frame on its logical screen, with the
+// GIF decoder on giflib: the first frame on its logical screen, with the
 // transparent colour of its graphic control block as alpha.
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "libraries/imagekit/byte_reader.h"
-#include "libraries/imagekit/image_data.h"
+#include <image_codecs.h>
 
-namespace imagekit {
+#include "imagecodecs/byte_reader.h"
+
+namespace imagecodecs {
 namespace {
 
 int ReadFromMemory(GifFileType* gif, GifByteType* target, int count) {
@@ -116,4 +117,4 @@ bool DecodeGif(const uint8_t* data, size_t size, ImageData& out) {
   return ok;
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

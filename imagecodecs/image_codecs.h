@@ -1,12 +1,13 @@
-// The image kit's pixel store and its codec entry points: every decoder fills an ImageData,
-// every encoder writes one; the CxImage class only wraps it.
+// The picture codecs' pixel store and their entry points: every decoder fills an ImageData, every
+// encoder writes one. Plain C++ under the layer: the layer decodes its BMP pictures with them, the
+// image kit wraps them in its CxImage class.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace imagekit {
+namespace imagecodecs {
 
 // Caps on what a decoder accepts, so that a forged header cannot ask for gigabytes.
 constexpr uint32_t MaxImageSide = 16384;
@@ -40,4 +41,4 @@ bool EncodeJpeg(const ImageData& image, std::vector<uint8_t>& out);
 bool EncodePng(const ImageData& image, std::vector<uint8_t>& out);
 bool EncodeTga(const ImageData& image, std::vector<uint8_t>& out);
 
-}  // namespace imagekit
+}  // namespace imagecodecs

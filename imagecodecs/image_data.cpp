@@ -1,9 +1,9 @@
-// Allocation and small helpers of the image kit's pixel store.
-#include "libraries/imagekit/image_data.h"
+// Allocation and small helpers of the codecs' pixel store.
+#include <image_codecs.h>
 
 #include <new>
 
-namespace imagekit {
+namespace imagecodecs {
 
 bool ImageData::Allocate(uint32_t w, uint32_t h) {
   Clear();
@@ -36,4 +36,4 @@ void ImageData::DropEmptyAlpha() {
   for (size_t i = 3; i < bgra.size(); i += 4) bgra[i] = 255;
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

@@ -1,14 +1,14 @@
-// JPEG decoding and encoding of the image kit on libjpeg, from and to memory.
+// JPEG decoding and encoding on libjpeg, from and to memory.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
-#include "libraries/imagekit/image_data.h"
+#include <image_codecs.h>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
-namespace imagekit {
+namespace imagecodecs {
 namespace {
 
 constexpr int SaveQuality = 90;
@@ -132,4 +132,4 @@ bool EncodeJpeg(const ImageData& image, std::vector<uint8_t>& out) {
   return ok && !out.empty();
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

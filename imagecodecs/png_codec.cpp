@@ -1,13 +1,14 @@
-// PNG decoding and encoding of the image kit on libpng, from and to memory.
+// PNG decoding and encoding on libpng, from and to memory.
 #include <png.h>
 
 #include <cstring>
 #include <new>
 
-#include "libraries/imagekit/byte_reader.h"
-#include "libraries/imagekit/image_data.h"
+#include <image_codecs.h>
 
-namespace imagekit {
+#include "imagecodecs/byte_reader.h"
+
+namespace imagecodecs {
 namespace {
 
 void ReadFromMemory(png_structp png, png_bytep target, png_size_t count) {
@@ -109,4 +110,4 @@ bool EncodePng(const ImageData& image, std::vector<uint8_t>& out) {
   return ok;
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

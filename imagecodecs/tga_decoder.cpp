@@ -1,11 +1,12 @@
-// Targa decoder of the image kit: colour-mapped, true-colour and grey images, plain or
+// Targa decoder: colour-mapped, true-colour and grey images, plain or
 // run-length packed, any origin corner.
 #include <cstring>
 
-#include "libraries/imagekit/byte_reader.h"
-#include "libraries/imagekit/image_data.h"
+#include <image_codecs.h>
 
-namespace imagekit {
+#include "imagecodecs/byte_reader.h"
+
+namespace imagecodecs {
 namespace {
 
 struct TgaHeader {
@@ -150,4 +151,4 @@ bool DecodeTga(const uint8_t* data, size_t size, ImageData& out) {
   return true;
 }
 
-}  // namespace imagekit
+}  // namespace imagecodecs

@@ -9,10 +9,10 @@
 #include <wingdi.h>
 #include <ximage.h>
 
-#include "libraries/imagekit/image_data.h"
+#include <image_codecs.h>
 #include <ximage.h>
 
-using imagekit::ImageData;
+using imagecodecs::ImageData;
 
 namespace {
 
@@ -37,19 +37,19 @@ CxImage::CxImage(BYTE* buffer, DWORD size, DWORD imageType) : CxImage(imageType)
   if (!buffer || size == 0) return;
   switch (imageType) {
     case CXIMAGE_FORMAT_BMP:
-      imagekit::DecodeBmp(buffer, size, *image_);
+      imagecodecs::DecodeBmp(buffer, size, *image_);
       break;
     case CXIMAGE_FORMAT_GIF:
-      imagekit::DecodeGif(buffer, size, *image_);
+      imagecodecs::DecodeGif(buffer, size, *image_);
       break;
     case CXIMAGE_FORMAT_JPG:
-      imagekit::DecodeJpeg(buffer, size, *image_);
+      imagecodecs::DecodeJpeg(buffer, size, *image_);
       break;
     case CXIMAGE_FORMAT_PNG:
-      imagekit::DecodePng(buffer, size, *image_);
+      imagecodecs::DecodePng(buffer, size, *image_);
       break;
     case CXIMAGE_FORMAT_TGA:
-      imagekit::DecodeTga(buffer, size, *image_);
+      imagecodecs::DecodeTga(buffer, size, *image_);
       break;
     default:
       break;
@@ -109,16 +109,16 @@ bool CxImage::Save(const char* fileName, DWORD imageType) {
   bool ok = false;
   switch (imageType) {
     case CXIMAGE_FORMAT_BMP:
-      ok = imagekit::EncodeBmp(*image_, encoded);
+      ok = imagecodecs::EncodeBmp(*image_, encoded);
       break;
     case CXIMAGE_FORMAT_JPG:
-      ok = imagekit::EncodeJpeg(*image_, encoded);
+      ok = imagecodecs::EncodeJpeg(*image_, encoded);
       break;
     case CXIMAGE_FORMAT_PNG:
-      ok = imagekit::EncodePng(*image_, encoded);
+      ok = imagecodecs::EncodePng(*image_, encoded);
       break;
     case CXIMAGE_FORMAT_TGA:
-      ok = imagekit::EncodeTga(*image_, encoded);
+      ok = imagecodecs::EncodeTga(*image_, encoded);
       break;
     default:
       break;

@@ -20,7 +20,7 @@ enum ENUM_CXIMAGE_FORMATS {
 #define COLORTYPE_COLOR 2
 #define COLORTYPE_ALPHA 4
 
-namespace imagekit {
+namespace imagecodecs {
 struct ImageData;
 }
 
@@ -58,5 +58,5 @@ class CxImage {
   long Draw(HDC dc, long x = 0, long y = 0, long cx = -1, long cy = -1, RECT* clip = nullptr, bool smooth = false);
 
  private:
-  std::unique_ptr<imagekit::ImageData> image_;
+  std::unique_ptr<imagecodecs::ImageData> image_;
 };

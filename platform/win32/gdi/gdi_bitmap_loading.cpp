@@ -2,8 +2,8 @@
 // stretched while loading when a size is asked for.
 #include <wingdi_bitmaps.h>
 #include <windows_dialogs.h>
+#include <image_codecs.h>
 
-#include "libraries/imagekit/image_data.h"
 #include "platform/win32/gdi/gdi_device_context.h"
 #include "platform/win32/resources/resources_file_data.h"
 #include "platform/win32/resources/resources_registry.h"
@@ -13,7 +13,7 @@ namespace {
 const size_t MaxBmpBytes = size_t(256) << 20;
 
 // The decoded picture as a bitmap of width x height (0: the picture's own), nearest neighbour.
-HBITMAP BitmapFromImage(const imagekit::ImageData& image, int width, int height) {
+HBITMAP BitmapFromImage(const imagecodecs::ImageData& image, int width, int height) {
   int w = width > 0 ? width : int(image.width);
   int h = height > 0 ? height : int(image.height);
   HBITMAP bitmap = platform::NewBitmap(w, h);
@@ -31,8 +31,8 @@ HBITMAP BitmapFromImage(const imagekit::ImageData& image, int width, int height)
 }
 
 HBITMAP DecodeBitmap(const uint8_t* bytes, size_t size, int width, int height) {
-  imagekit::ImageData image;
-  if (!imagekit::DecodeBmp(bytes, size, image) || image.width == 0 || image.height == 0) return nullptr;
+  imagecodecs::ImageData image;
+  if (!imagecodecs::DecodeBmp(bytes, size, image) || image.width == 0 || image.height == 0) return nullptr;
   return BitmapFromImage(image, width, height);
 }
 
