@@ -19,10 +19,11 @@
 #include "game/stage/stage_grid.h"
 #include "game/states/game_state_machine.h"
 #include "tests/bench/bench_platform.h"
+#include "tests/bench/smoke_round.h"
 
 namespace {
 
-constexpr int Frames = 100000;
+constexpr int Frames = 100000, SmokeFrames = 2000;
 
 // Enemies roam three floors joined by ladders and a rope; the player stands walled in on the top
 // left, where none can reach it. '8' and '\' are fast and slow enemies, '4' gold, '5' springs,
@@ -88,7 +89,7 @@ struct Run {
   int enemiesAtStart = 0, enemiesAtEnd = 0, state = 0;
 };
 
-bool Play(const std::string& folder, int enemies, Run* run) {
+bool Play(const std::string& folder, int enemies, int frames, Run* run) {
   if (!WriteStage(folder, enemies)) return false;
   FreeAllObjects();  // the stage before
   FrameTime = 16.0f;
@@ -101,9 +102,9 @@ bool Play(const std::string& folder, int enemies, Run* run) {
   const int holeCell = 42 + 12 * GridColumns;
   run->enemiesAtStart = CountEnemies();
 
-  std::vector<double> micros(Frames);
+  std::vector<double> micros(frames);
   const uint32_t walk[] = {InputLeft, InputRight};
-  for (int frame = 0; frame < Frames; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     if (!HoleOpen) OpenHole(holeCell);
     const uint32_t input = walk[(frame / 50) % 2];
     const auto start = std::chrono::steady_clock::now();
@@ -111,8 +112,8 @@ bool Play(const std::string& folder, int enemies, Run* run) {
     const auto end = std::chrono::steady_clock::now();
     micros[frame] = std::chrono::duration<double, std::micro>(end - start).count();
   }
-  std::nth_element(micros.begin(), micros.begin() + Frames / 2, micros.end());
-  run->medianMicros = micros[Frames / 2];
+  std::nth_element(micros.begin(), micros.begin() + frames / 2, micros.end());
+  run->medianMicros = micros[frames / 2];
   run->enemiesAtEnd = CountEnemies();
   run->state = GameState;
   return true;
@@ -120,7 +121,8 @@ bool Play(const std::string& folder, int enemies, Run* run) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int frames = TakeSmokeFlag(&argc, &argv) ? SmokeFrames : Frames;
   char pattern[] = "/tmp/rules-bench-XXXXXX";
   if (!mkdtemp(pattern)) {
     std::fprintf(stderr, "cannot make a temporary folder\n");
@@ -128,7 +130,7 @@ int main() {
   }
   SetBenchDataFolder(pattern);
   Run few, many;
-  const bool played = Play(pattern, 20, &few) && Play(pattern, 100, &many);
+  const bool played = Play(pattern, 20, frames, &few) && Play(pattern, 100, frames, &many);
   std::filesystem::remove_all(pattern);
   if (!played) {
     std::fprintf(stderr, "cannot write the stage file\n");
@@ -143,7 +145,7 @@ int main() {
     }
   for (const Run* run : {&few, &many})
     std::printf("play frame: median %.2f us per frame over %d frames (%d enemies at the start, %d at the end, state %d)\n",
-                run->medianMicros, Frames, run->enemiesAtStart, run->enemiesAtEnd, run->state);
+                run->medianMicros, frames, run->enemiesAtStart, run->enemiesAtEnd, run->state);
   std::printf("frame at %d enemies / frame at %d: %.2f (the enemies grow %.1f times)\n", many.enemiesAtStart,
               few.enemiesAtStart, many.medianMicros / few.medianMicros, double(many.enemiesAtStart) / few.enemiesAtStart);
   return 0;

@@ -8,6 +8,7 @@
 #include "tests/bench/classic_frame_bench/frame_ddraw.h"
 #include "tests/bench/classic_frame_bench/frame_scene.h"
 #include "tests/bench/classic_frame_bench/frame_sdl.h"
+#include "tests/bench/smoke_round.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ bool TimeFrames(LayerFrame& layer, const Scene& scene, DrawFrame draw, int frame
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int rounds = TakeSmokeFlag(&argc, &argv) ? 1 : Rounds;
   const Scene scene = MakeScene();
   LayerFrame layer;
   SdlFrame reference;
@@ -70,8 +72,8 @@ int main() {
       !TimeFrames(layer, scene, theirFrame, WarmUpFrames, &theirWarmUp))
     return 1;
   std::printf("classic stage frame: %zu rectangles at %dx%d, 16 bits, %d rounds of %d frames each side\n",
-              scene.frame.size(), ScreenWidth, ScreenHeight, Rounds, FramesPerRound);
-  for (int round = 0; round < Rounds; ++round) {
+              scene.frame.size(), ScreenWidth, ScreenHeight, rounds, FramesPerRound);
+  for (int round = 0; round < rounds; ++round) {
     FrameTimes ourRound, theirRound;
     if (!TimeFrames(layer, scene, ourFrame, FramesPerRound, &ourRound) ||
         !TimeFrames(layer, scene, theirFrame, FramesPerRound, &theirRound))

@@ -11,6 +11,7 @@
 
 #include "tests/bench/draw_bench/draw_bench_engine.h"
 #include "tests/bench/draw_bench/draw_bench_sdl.h"
+#include "tests/bench/smoke_round.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool SdlFrameFailed() {
   return false;
 }
 
-bool Compare(DisplayBackEnd backEnd) {
+bool Compare(DisplayBackEnd backEnd, int measuredFrames) {
   const bool direct3D = backEnd == Direct3DBackEnd;
   FrameTimes ours, theirs;
   std::string driver;
@@ -41,7 +42,7 @@ bool Compare(DisplayBackEnd backEnd) {
       std::fprintf(stderr, "draw_bench: SDL's software renderer could not be made\n");
       return false;
     }
-    for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i) {
+    for (int i = 0; i < WarmUpFrames + measuredFrames; ++i) {
       engine.Frame(i, &ours);
       if (direct3D && !sdl.Frame(i, &theirs)) return SdlFrameFailed();
     }
@@ -53,7 +54,7 @@ bool Compare(DisplayBackEnd backEnd) {
       std::fprintf(stderr, "draw_bench: SDL's accelerated renderer could not be made\n");
       return false;
     }
-    for (int i = 0; i < WarmUpFrames + MeasuredFrames; ++i)
+    for (int i = 0; i < WarmUpFrames + measuredFrames; ++i)
       if (!sdl.Frame(i, &theirs)) return SdlFrameFailed();
     driver = sdl.Driver();
   }
@@ -71,14 +72,15 @@ bool Compare(DisplayBackEnd backEnd) {
 
 // No argument runs both pairings; "gl" or "d3d" runs one.
 int main(int argc, char** argv) {
+  const int measuredFrames = TakeSmokeFlag(&argc, &argv) ? SmokeMeasuredFrames : MeasuredFrames;
   const char* only = argc > 1 ? argv[1] : "";
   if (*only && std::strcmp(only, "gl") != 0 && std::strcmp(only, "d3d") != 0) {
-    std::fprintf(stderr, "usage: draw_bench [gl|d3d]\n");
+    std::fprintf(stderr, "usage: draw_bench [--smoke] [gl|d3d]\n");
     return 2;
   }
   std::printf("stage frame: %zu rectangles at 800x600, %d frames measured after %d\n", StageFrame().size(),
-              MeasuredFrames, WarmUpFrames);
-  if (std::strcmp(only, "d3d") != 0 && !Compare(OpenGLBackEnd)) return 1;
-  if (std::strcmp(only, "gl") != 0 && !Compare(Direct3DBackEnd)) return 1;
+              measuredFrames, WarmUpFrames);
+  if (std::strcmp(only, "d3d") != 0 && !Compare(OpenGLBackEnd, measuredFrames)) return 1;
+  if (std::strcmp(only, "gl") != 0 && !Compare(Direct3DBackEnd, measuredFrames)) return 1;
   return 0;
 }

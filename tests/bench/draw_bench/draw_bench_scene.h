@@ -30,7 +30,7 @@ std::vector<Draw> StageFrame();
 
 constexpr uint32_t KeyColour = 0xFFFF0000u;  // blue in this layout
 constexpr int WarmUpFrames = 30;
-constexpr int MeasuredFrames = 300;
+constexpr int MeasuredFrames = 300, SmokeMeasuredFrames = 20;
 
 // Milliseconds per frame: drawing up to a glFinish, then the present, and the whole frame.
 struct FrameTimes {
