@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/program_run.h"
@@ -24,6 +26,18 @@ std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
     files[fs::relative(entry.path(), folder).string()] =
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  return files;
+}
+
+// What the build lays into a program folder: the files its layout file lists, one path a line, and the
+// program files named in PROGRAMS, separated by spaces.
+std::set<std::string> LaidFiles(const char* layoutFile, const char* programs) {
+  std::set<std::string> files;
+  std::ifstream layout(layoutFile);
+  for (std::string line; std::getline(layout, line);)
+    if (!line.empty()) files.insert(fs::path(line).lexically_normal().string());
+  std::istringstream names(programs);
+  for (std::string name; names >> name;) files.insert(name);
   return files;
 }
 
@@ -82,19 +96,16 @@ TEST(EditionsApartTest, EachEditionKeepsItsOwnSettingsAndScores) {
 }
 
 TEST(EditionsApartTest, EachProgramFolderHoldsOnlyWhatItsProgramReads) {
-  const fs::path main = QUARVEL_MAIN_DIR, classic = QUARVEL_CLASSIC_DIR;
-  ASSERT_NE(main, classic);
-  struct Laid {
-    const char* file;
-    bool inMain, inClassic;
+  struct Folder {
+    const char *path, *layout, *programs;
   };
-  for (const Laid& laid : {Laid{"trevolian", true, false}, {"data.dat", true, false}, {"plaque.bmp", true, false},
-                           {"sfx/or.ogg", true, false}, {"quarvel", false, true}, {"gfx/pres.png", false, true},
-                           {"help/eng/index.html", false, true}, {"sfx/or.wav", false, true},
-                           {"mosk/timing.ini", true, true}, {"mosk/e5s20.pak", true, true},
-                           {"music/quarvel.xm", true, true}}) {
-    EXPECT_EQ(fs::exists(main / laid.file), laid.inMain) << "trevolian's folder: " << laid.file;
-    EXPECT_EQ(fs::exists(classic / laid.file), laid.inClassic) << "quarvel's folder: " << laid.file;
+  for (const Folder& folder : {Folder{QUARVEL_MAIN_DIR, QUARVEL_MAIN_LAYOUT, QUARVEL_MAIN_PROGRAMS},
+                               Folder{QUARVEL_CLASSIC_DIR, QUARVEL_CLASSIC_LAYOUT, QUARVEL_CLASSIC_PROGRAMS}}) {
+    const std::set<std::string> laid = LaidFiles(folder.layout, folder.programs);
+    std::set<std::string> held;
+    for (const auto& file : FolderFiles(folder.path)) held.insert(file.first);
+    for (const std::string& file : held) EXPECT_TRUE(laid.count(file)) << folder.path << " holds " << file;
+    for (const std::string& file : laid) EXPECT_TRUE(held.count(file)) << folder.path << " lacks " << file;
   }
 }
 
