@@ -2,7 +2,7 @@
 # with our own libraries and the picture codecs beside it, and the two programs with their folders:
 # trevolian.exe, and quarvel.exe beside the classic's own bass.dll and pngloader.dll. Nothing of platform/ is built:
 # the system stands where the layer stands (quarvel::windows_api, cmake/QuarvelThirdParty.cmake).
-# The program folders' data and the launcher's resource pictures come from the data tools run on the
+# The program folders' data and the programs' resource pictures come from the data tools run on the
 # build host, in a host build of this source (by default the one scripts/build makes, configured here
 # when missing) that both Windows builds share; each folder then holds the files its build/ twin's
 # layout lists.
@@ -12,6 +12,7 @@ add_custom_target(host_data
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DHOST_BUILD_DIR=${QUARVEL_HOST_BUILD_DIR}
           -P ${PROJECT_SOURCE_DIR}/cmake/host_data.cmake
   BYPRODUCTS ${QUARVEL_HOST_RESOURCE_DIR}/launcher.bmp ${QUARVEL_HOST_RESOURCE_DIR}/quarvel.ico
+             ${QUARVEL_HOST_RESOURCE_DIR}/trevolian.ico
   COMMENT "Making the data in the host build ${QUARVEL_HOST_BUILD_DIR}"
   VERBATIM)
 foreach(edition trevolian quarvel)

@@ -1,6 +1,6 @@
 """Writes every picture of both editions: the main edition's BMPs (packed into data.dat by the
 archive tool), plaque.bmp beside it, the classic's gfx/ PNGs and BMPs made for its 16-bit display, and
-the resource pictures.
+the resource pictures: the launcher's bitmap and both programs' icons.
 
 Usage: make_pictures.py STAGING_DIR GAME_DIR RESOURCE_DIR
 """
@@ -51,6 +51,8 @@ def main(staging, game, resources):
     write(os.path.join(resources, "launcher.bmp"), bmp_bytes(resource_pictures.launcher_bitmap()))
     write(os.path.join(resources, "quarvel.ico"),
           ico_bytes([resource_pictures.icon(16), resource_pictures.icon(32)], KEY))
+    write(os.path.join(resources, "trevolian.ico"),
+          ico_bytes([resource_pictures.icon(size) for size in (16, 32, 48)], KEY))
 
 
 if __name__ == "__main__":
