@@ -25,6 +25,8 @@ else()
   quarvel_require_modules(quarvel::x11 x11=libx11-dev)
   quarvel_require_modules(quarvel::gl gl=libgl-dev)
   quarvel_require_modules(quarvel::vorbis vorbisfile=libvorbis-dev vorbis=libvorbis-dev ogg=libogg-dev)
+  # The sound data tool's encoder: the data tools run on the build host only, so Windows needs none.
+  quarvel_require_modules(quarvel::vorbisenc vorbisenc=libvorbis-dev vorbis=libvorbis-dev ogg=libogg-dev)
   quarvel_require_library(quarvel::dumb dumb.h dumb libdumb1-dev)
   quarvel_system_library(quarvel::windows_api quarvel_platform)
 endif()
