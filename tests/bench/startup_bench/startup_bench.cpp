@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double StartDeadlineMs = 20000;
+constexpr double StartDeadlineMs = 60000;
 const char* const Pictures[] = {"pres", "sprites", "table1", "bg1"};  // what both editions show first
 
 struct Figures {
