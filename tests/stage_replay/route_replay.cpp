@@ -62,12 +62,12 @@ bool ReadRoute(const std::string& routesFile, const std::string& name, Route& ro
 
 // Where a move ends at a step that may not divide the cell: at or just right of the column's line,
 // so that the cell under the player's centre and under its left edge (where a bomb falls) is the
-// column's; at or just above the row's line, since a player standing a pixel low is held by the floor
-// beside it and one standing high drops onto it.
+// column's; within a step of the row's line (a climb passes it: a player's ladder ends where it
+// will).
 bool RestsOn(const GameObject& player, Cell cell, float step) {
   const float x = player.x, y = std::trunc(player.y);
   return player.vy == 0.0f && x >= 16 * cell.column && x < 16 * cell.column + step && y > 16 * cell.row - step &&
-         y <= 16 * cell.row;
+         y < 16 * cell.row + step;
 }
 
 uint32_t Held(bool held, InputFlag key) { return held ? static_cast<uint32_t>(key) : 0u; }
@@ -93,7 +93,7 @@ uint32_t InputFor(const Move& move, Cell from, const GameObject& player, float s
     case 'u':
       return Held(y > targetY, InputUp);
     case 'd':
-      return Held(y <= targetY - step, InputDown);
+      return Held(y < targetY, InputDown);
     case 'c':
     case 'r':
       // Down onto the cell below, then let go: held on, Down would keep the player off the ropes it
@@ -125,8 +125,9 @@ class Replay {
       int spent = 0;
       while (GameState == StatePlaying && spent++ < FramesPerMove) {
         const GameObject* player = FindObject(ObjPlayer, 1);
-        if (RestsOn(*player, move.to, step)) break;
-        Frame(InputFor(move, from, *player, step, bombLit));
+        const uint32_t word = InputFor(move, from, *player, step, bombLit);
+        if (word == 0 && RestsOn(*player, move.to, step)) break;
+        Frame(word);
       }
       ASSERT_LE(spent, FramesPerMove) << "the move never ends; " << Where(index);
       from = move.to;
