@@ -24,6 +24,7 @@ void InitAppFolder() {
       break;
     }
   }
+  // The game's first call starts the engine clock before any display reads it; later calls act as a resync.
   KClock::Init();
 }
 

@@ -23,7 +23,7 @@ NumberSetting Language = 0;
 // Zero until LoadSettings reads them: a settings field that cannot be read keeps this value.
 NumberSetting EpisodeProgress[EpisodeCount] = {};
 FlagSetting HelpTextsOn = 0;
-NumberSetting Difficulty = 0;
+NumberSetting Difficulty = DifficultyEasy;
 NumberSetting EffectsVolume = 0;
 NumberSetting MusicVolume = 0;
 int LastStage = 0;
@@ -51,7 +51,7 @@ void ResetGameGlobals() {
   Language = 0;
   for (NumberSetting& progress : EpisodeProgress) progress = 0;
   HelpTextsOn = 0;
-  Difficulty = 0;
+  Difficulty = DifficultyEasy;
   EffectsVolume = MusicVolume = 0;
   LastStage = LastEpisode = 0;
   SpriteSurface = TileSheetSurface = EpisodeBackgroundSurface = nullptr;

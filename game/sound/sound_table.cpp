@@ -20,6 +20,7 @@ bool SoundEnabled = true;
 int EffectCount = 0;
 int MusicTrack = 0;
 
+// Nothing can fail before the first effect loads: the engine starts DirectSound with its first player.
 bool AlwaysTrue() { return true; }
 
 bool LoadAllEffects(const char* folder) {

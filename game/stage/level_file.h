@@ -15,6 +15,23 @@ bool LoadStageTimes();
 // its pictures and is tried once more; false when that fails too, with the grid left as it was.
 bool ReadStageFile(int stage);
 
+// The cell codes that stand for an object rather than a tile.
+enum CellObjectCode : int {
+  CellPlayerStart = 1,
+  CellGold = 4,
+  CellSpring = 5,
+  CellFastEnemy = 8,
+  CellExitDoor = 9,
+  CellBonus100 = 25,
+  CellClock = 26,
+  CellSlowEnemy = 44,
+  CellBonus150 = 61,
+  CellBonus200 = 97,
+  CellBonus250 = 133,
+  CellBonus500 = 169,
+  CellExtraLife = 205,
+};
+
 // Creates what an object code of the stage scan stands for at the cell's pixel position; the enemy
 // counter thins enemies on easy and normal (one counter per scan). True for an object code.
 bool CreateCellObject(int code, int x, int y, uint16_t& enemyCounter);

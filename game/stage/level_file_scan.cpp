@@ -24,19 +24,19 @@ void CreateEnemy(ObjectType type, int x, int y, uint16_t& enemyCounter) {
 
 bool CreateCellObject(int code, int x, int y, uint16_t& enemyCounter) {
   switch (code) {
-    case 1: PlayerStartX = x; PlayerStartY = y; return true;
-    case 4: CreateObject(ObjGold, x, y); ++GoldCount; return true;
-    case 5: CreateObject(ObjSpring, x, y); return true;
-    case 8: CreateEnemy(ObjFastEnemy, x, y, enemyCounter); return true;
-    case 9: CreateObject(ObjExitDoor, x, y); return true;
-    case 26: CreateObject(ObjClock, x, y); return true;
-    case 44: CreateEnemy(ObjSlowEnemy, x, y, enemyCounter); return true;
-    case 25: AddSpawner(ObjBonus100, x, y); return true;
-    case 61: AddSpawner(ObjBonus150, x, y); return true;
-    case 97: AddSpawner(ObjBonus200, x, y); return true;
-    case 133: AddSpawner(ObjBonus250, x, y); return true;
-    case 169: AddSpawner(ObjBonus500, x, y); return true;
-    case 205: AddSpawner(ObjExtraLife, x, y); return true;
+    case CellPlayerStart: PlayerStartX = x; PlayerStartY = y; return true;
+    case CellGold: CreateObject(ObjGold, x, y); ++GoldCount; return true;
+    case CellSpring: CreateObject(ObjSpring, x, y); return true;
+    case CellFastEnemy: CreateEnemy(ObjFastEnemy, x, y, enemyCounter); return true;
+    case CellExitDoor: CreateObject(ObjExitDoor, x, y); return true;
+    case CellClock: CreateObject(ObjClock, x, y); return true;
+    case CellSlowEnemy: CreateEnemy(ObjSlowEnemy, x, y, enemyCounter); return true;
+    case CellBonus100: AddSpawner(ObjBonus100, x, y); return true;
+    case CellBonus150: AddSpawner(ObjBonus150, x, y); return true;
+    case CellBonus200: AddSpawner(ObjBonus200, x, y); return true;
+    case CellBonus250: AddSpawner(ObjBonus250, x, y); return true;
+    case CellBonus500: AddSpawner(ObjBonus500, x, y); return true;
+    case CellExtraLife: AddSpawner(ObjExtraLife, x, y); return true;
     default: return false;
   }
 }

@@ -1,13 +1,13 @@
 // The image kit's public class: picks the codec by format id and reads and writes the pixel store.
-#include <sys/stat.h>
 #include <windows.h>
+#include <wingdi.h>
 #include <crt_win.h>
 
 #include <cstdio>
 #include <cstring>
-#include <crt_win.h>
-#include <wingdi.h>
-#include <ximage.h>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include <image_codecs.h>
 #include <ximage.h>
@@ -16,16 +16,26 @@ using imagecodecs::ImageData;
 
 namespace {
 
+constexpr size_t HostPathCapacity = 4096;
+
+// Whether the file of this Windows name is a plain file, not a device.
+bool IsPlainFile(const char* fileName) {
+  std::vector<char> hostPath(HostPathCapacity);
+  const int length = std::snprintf(hostPath.data(), hostPath.size(), "%s", fileName);
+  if (length < 0 || size_t(length) >= hostPath.size()) return false;
+  CrtHostPath(hostPath.data(), hostPath.size());
+  std::error_code error;
+  return hostPath[0] != '\0' && std::filesystem::is_regular_file(hostPath.data(), error);
+}
+
 // A write that fails part way (a full disk) takes the broken file away again. Only a plain file is
 // removed: a device such as /dev/full is no picture of ours.
 bool WriteWholeFile(const char* fileName, const std::vector<uint8_t>& bytes) {
   FILE* file = CrtFopen(fileName, "wb");
   if (!file) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  struct stat status;
-  const bool plainFile = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
   if (std::fclose(file) == 0 && written) return true;
-  if (plainFile) CrtRemove(fileName);
+  if (IsPlainFile(fileName)) CrtRemove(fileName);
   return false;
 }
 

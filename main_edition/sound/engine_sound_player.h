@@ -1,11 +1,11 @@
-// The main edition's SoundPlayer: the game's sound rules (SampleSlots) played through the engine's
+// The main edition's SoundPlayer: its sound rules (SampleSlots) played through the engine's
 // KSoundPlayer, one engine player per effect and one for the music.
 #pragma once
 
 #include <memory>
 
 #include "engine/sound/sound_player.h"
-#include "game/sound/sample_slots.h"
+#include "main_edition/sound/sample_slots.h"
 
 class EngineSoundPlayer : public SoundPlayer {
  public:

@@ -1,10 +1,11 @@
-// The main edition's sound operations: the game's effect slots and music player over the engine's
+// The main edition's sound operations: its effect slots and music player over the engine's
 // KSoundPlayer. All calls come from the main thread; the music streams on the engine's own thread.
 #include "main_edition/sound/sound_ops.h"
 
 #include "game/core/platform_ops.h"
 #include "game/sound/sound_table.h"
 #include "main_edition/sound/engine_sound_player.h"
+#include "main_edition/sound/sample_slots.h"
 
 namespace {
 

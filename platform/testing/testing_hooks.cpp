@@ -129,6 +129,12 @@ bool ReadPresentedFrame(Frame* frame) { return Copy(platform::LastRenderedFrame(
 bool ReadWindowFrame(Frame* frame) { return Copy(platform::LastWindowFrame(), frame); }
 bool WindowHoldsPicture(HWND window) { return platform::IsLiveWindow(window) && window->heldPicture; }
 
+WindowSize SdlWindowSize(HWND window) {
+  WindowSize size;
+  if (platform::IsLiveWindow(window) && window->sdl) SDL_GetWindowSize(window->sdl, &size.width, &size.height);
+  return size;
+}
+
 void ReportGenericRenderer(bool on) { platform::Hooks().reportGenericRenderer = on; }
 void SetPerformanceCounterMissing(bool missing) { platform::Hooks().performanceCounterMissing = missing; }
 void ForceHeadless(bool headless) { platform::Hooks().forceHeadless = headless ? 1 : 0; }

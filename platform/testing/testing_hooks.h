@@ -45,6 +45,12 @@ bool ReadPresentedFrame(Frame* frame);  // the off-screen picture as rendered (8
 bool ReadWindowFrame(Frame* frame);     // the same picture as scaled into the window
 // True while the window's surface holds the only copy of a primary surface's last straight copy.
 bool WindowHoldsPicture(HWND window);
+// The window's size as SDL has it, which a move or resize reaches once the layer has passed it on.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+WindowSize SdlWindowSize(HWND window);
 
 // Renderer and clock switches.
 void ReportGenericRenderer(bool on);  // GL_VENDOR / GL_RENDERER read as the generic software renderer

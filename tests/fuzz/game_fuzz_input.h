@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/core/game_globals.h"
+#include "tests/fuzz/input_file.h"
 #include "tests/support/recording_platform.h"
 
 inline void RemoveGameFuzzFolder() { TestPlatform().RemoveDataFolder(); }
@@ -15,7 +16,8 @@ inline void RemoveGameFuzzFolder() { TestPlatform().RemoveDataFolder(); }
 // Resets the module and the platform's logs (one data folder serves the whole run), then writes the
 // input as the data file of that name.
 inline void StartGameFuzzInput(const char* dataFileName, const uint8_t* data, size_t size) {
-  static const bool folderMade = (TestPlatform().Reset(), std::atexit(RemoveGameFuzzFolder), true);
+  static const bool folderMade =
+      (ScratchFolder(), TestPlatform().Reset(), std::atexit(RemoveGameFuzzFolder), true);
   (void)folderMade;
   ResetGameModule();
   RecordingPlatform& platform = TestPlatform();

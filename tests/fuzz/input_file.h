@@ -5,13 +5,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
-// A path of this process's own in the temporary folder (TMPDIR when set: campaigns and replays point it
-// at a tmpfs, where the syncs of the files saved there reach no disk).
+// The temporary folder (TMPDIR when set: campaigns and replays point it at a tmpfs, where the syncs of
+// the files saved there reach no disk). Without one the target refuses to run, in words of its own, so
+// that the refusal is not mistaken for a crash or a crash for it.
+inline std::filesystem::path ScratchFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error) {
+    std::fprintf(stderr, "no temporary folder to write in: %s\n", error.message().c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  return folder;
+}
+
+// A path of this process's own in the temporary folder.
 inline std::string ScratchPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))).string();
+  return (ScratchFolder() / (name + "_" + std::to_string(getpid()))).string();
 }
 
 // The input file of a target whose reader takes a path, removed when the process ends.

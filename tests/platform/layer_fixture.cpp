@@ -1,6 +1,7 @@
 // The shared layer fixture and its recording window procedure.
 #include "tests/platform/layer_fixture.h"
 
+#include <chrono>
 
 std::vector<MSG> LayerTest::received;
 bool LayerTest::postQuitOnDestroy = true;
@@ -16,6 +17,17 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   LayerTest::received.push_back(msg);
   if (message == WM_DESTROY && LayerTest::postQuitOnDestroy) PostQuitMessage(7);
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A paint message stays until the window is painted.
+void Dispatch(MSG& msg) {
+  if (msg.message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    BeginPaint(msg.hwnd, &paint);
+    EndPaint(msg.hwnd, &paint);
+  } else {
+    DispatchMessageA(&msg);
+  }
 }
 
 }  // namespace
@@ -40,6 +52,17 @@ HWND LayerTest::MakeWindow(DWORD style, int width, int height) {
   return w;
 }
 
+bool LayerTest::PumpUntil(const std::function<bool()>& condition, int deadlineMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+  for (;;) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(msg);
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    Sleep(1);
+  }
+}
+
 bool LayerTest::TakeUntil(UINT message, MSG* found) {
   MSG msg;
   for (int i = 0; i < 200; ++i) {
@@ -51,13 +74,7 @@ bool LayerTest::TakeUntil(UINT message, MSG* found) {
       *found = msg;
       return true;
     }
-    if (msg.message == WM_PAINT) {
-      PAINTSTRUCT paint;
-      BeginPaint(msg.hwnd, &paint);
-      EndPaint(msg.hwnd, &paint);
-      continue;
-    }
-    DispatchMessageA(&msg);
+    Dispatch(msg);
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <windows.h>
@@ -18,6 +19,9 @@ class LayerTest : public ::testing::Test {
   HWND MakeWindow(DWORD style = WS_POPUP | WS_VISIBLE, int width = 320, int height = 240);
   // Takes messages with PeekMessageA until one with this number arrives (dispatching the rest), or none is left.
   bool TakeUntil(UINT message, MSG* found);
+  // Takes and dispatches messages until the condition holds; false when it still fails at the deadline,
+  // generous for a loaded machine.
+  bool PumpUntil(const std::function<bool()>& condition, int deadlineMs = 30000);
 
 
  public:

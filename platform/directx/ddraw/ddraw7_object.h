@@ -25,7 +25,6 @@ class DirectDraw7 final : public platform::ComObject<DirectDraw7, IDirectDraw7> 
   HRESULT TestCooperativeLevel() override;
   HRESULT WaitForVerticalBlank(DWORD flags, HANDLE event) override;
 
-  const std::shared_ptr<SurfaceFamily>& Family() const { return family; }
   // The exclusive window's activation changes, seen before its own procedure sees them.
   void OnActivateApp(bool active);
 

@@ -39,7 +39,6 @@ class DdrawSurface final : public ComObject<DdrawSurface, IDirectDrawSurface> {
   void AttachBackBuffer(DdrawSurface* back);
   // Video-memory surfaces lose their contents when exclusive mode is lost; the pixels are scrambled.
   void MarkLost();
-  bool InVideoMemory() const { return videoMemory; }
   const PixelView& Pixels() const { return view; }
   DWORD Caps() const { return caps; }
 

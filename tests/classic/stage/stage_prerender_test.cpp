@@ -9,6 +9,7 @@
 #include "game/bombs/holes.h"
 #include "game/core/game_globals.h"
 #include "game/objects/game_objects.h"
+#include "game/stage/level_file.h"
 #include "game/stage/stage_grid.h"
 #include "game/stage/tile_map.h"
 #include "tests/classic/display/classic_display_fixture.h"
@@ -38,14 +39,14 @@ class StagePrerenderTest : public ClassicDisplayTest {
 };
 
 TEST_F(StagePrerenderTest, TilesAreDrawnOnceAndObjectCellsKeepTheirCodes) {
-  const int gold = FirstCellWithCode(4);
-  const int solid = FirstCellWithCode(6);
+  const int gold = FirstCellWithCode(CellGold);
+  const int solid = FirstCellWithCode(TileSolid);
   ASSERT_GE(gold, 0);
   ASSERT_GE(solid, 0);
   EXPECT_GT(GoldCount, 0);
   EXPECT_NE(FindObject(ObjGold, 1), nullptr);
-  ASSERT_NE(TilePixel(6), EpisodePixel(solid)) << "the check needs a tile that differs from the background";
-  EXPECT_EQ(StagePixel(solid), TilePixel(6));
+  ASSERT_NE(TilePixel(TileSolid), EpisodePixel(solid)) << "the check needs a tile that differs from the background";
+  EXPECT_EQ(StagePixel(solid), TilePixel(TileSolid));
   EXPECT_EQ(StagePixel(gold), EpisodePixel(gold));
 }
 
@@ -53,10 +54,10 @@ TEST_F(StagePrerenderTest, TilesComeFromTheTileSheetItIsGiven) {
   PictureHandle otherSheet = LoadPicture(nullptr, DataPath("gfx\\table2.bmp"), 0, 0);
   ASSERT_NE(otherSheet, nullptr);
   SetBlueColorKey(AsSurface(otherSheet));
-  const int solid = FirstCellWithCode(6);
+  const int solid = FirstCellWithCode(TileSolid);
   ASSERT_GE(solid, 0);
-  const uint32_t otherTile = PixelAt(otherSheet, TileSourceX(6) + 8, TileSourceY(6) + 8);
-  ASSERT_NE(otherTile, TilePixel(6)) << "the check needs two sheets that differ in that tile";
+  const uint32_t otherTile = PixelAt(otherSheet, TileSourceX(TileSolid) + 8, TileSourceY(TileSolid) + 8);
+  ASSERT_NE(otherTile, TilePixel(TileSolid)) << "the check needs two sheets that differ in that tile";
   FreeAllObjects();
   LoadAndDrawLevel(Stage, otherSheet, BackgroundSurface);
   EXPECT_EQ(StagePixel(solid), otherTile);
@@ -67,21 +68,21 @@ TEST_F(StagePrerenderTest, AMissingStageIsDrawnFromTheNextEpisodesSheet) {
   // Our own reference keeps the first episode's sheet alive, so drawing from it would show its tiles.
   PictureHandle firstSheet = TileSheetSurface;
   AsSurface(firstSheet)->AddRef();
-  const uint32_t firstTile = TilePixel(6);
+  const uint32_t firstTile = TilePixel(TileSolid);
   FreeAllObjects();
   Stage = 21;
   LoadAndDrawLevel(Stage, TileSheetSurface, BackgroundSurface);
   ASSERT_EQ(Episode, 2);
   ASSERT_EQ(Stage, 1);
-  const int solid = FirstCellWithCode(6);
+  const int solid = FirstCellWithCode(TileSolid);
   ASSERT_GE(solid, 0);
-  ASSERT_NE(TilePixel(6), firstTile) << "the check needs two sheets that differ in that tile";
-  EXPECT_EQ(StagePixel(solid), TilePixel(6));
+  ASSERT_NE(TilePixel(TileSolid), firstTile) << "the check needs two sheets that differ in that tile";
+  EXPECT_EQ(StagePixel(solid), TilePixel(TileSolid));
   DeletePicture(firstSheet);
 }
 
 TEST_F(StagePrerenderTest, HolePatchesAndTheReRenderFollowTheGrid) {
-  const int solid = FirstCellWithCode(6);
+  const int solid = FirstCellWithCode(TileSolid);
   ASSERT_GE(solid, 0);
   const int gold = GoldCount;
   OpenHole(solid);
@@ -92,7 +93,7 @@ TEST_F(StagePrerenderTest, HolePatchesAndTheReRenderFollowTheGrid) {
   HoleTimer = 0.0f;
   UpdateHoleAndBombDrop(0);
   EXPECT_FALSE(HoleOpen);
-  EXPECT_EQ(StagePixel(solid), TilePixel(6)) << "the closing hole draws its tile back";
+  EXPECT_EQ(StagePixel(solid), TilePixel(TileSolid)) << "the closing hole draws its tile back";
 }
 
 }  // namespace

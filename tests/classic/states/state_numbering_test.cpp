@@ -2,21 +2,21 @@
 // edition, and the shared code's outro state is the classic stage end.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
+
 #include "game/core/game_globals.h"
 
 namespace {
 
-TEST(ClassicStateNumbering, StatesCarryTheClassicValues) {
-  const struct {
-    int state;
-    int value;
-  } table[] = {
-      {StateNone, 0},          {StateTitleMenu, 1},     {StateHelp, 2},        {StateOptions, 3},
-      {StateEpisodeChoice, 4}, {StateStageIntro, 5},    {StatePlaying, 6},     {StatePaused, 7},
-      {StateStageCleared, 8},  {StateStageOutro, 8},    {StateEpisodeCleared, 9}, {StatePlayerDying, 10},
-      {StateNameEntry, 11},    {StateGameOver, 12},     {StateCredits, 13},    {StateQuit, 14},
-  };
-  for (const auto& row : table) EXPECT_EQ(row.state, row.value);
+TEST(ClassicStateNumbering, TheStageEndServesAsTheOutroAndTheStatesRunOnWithoutAGap) {
+  EXPECT_EQ(StateStageOutro, StateStageCleared);
+  // Every classic state in its order; each one's number is its place.
+  const int inOrder[] = {StateNone,         StateTitleMenu,   StateHelp,           StateOptions,
+                         StateEpisodeChoice, StateStageIntro,  StatePlaying,        StatePaused,
+                         StateStageCleared,  StateEpisodeCleared, StatePlayerDying, StateNameEntry,
+                         StateGameOver,      StateCredits,     StateQuit};
+  for (size_t place = 0; place < std::size(inOrder); ++place) EXPECT_EQ(inOrder[place], int(place));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 std::string BuildTar(const std::vector<TarMember>& members, bool withEndBlock) {
   std::string out;
@@ -29,10 +30,30 @@ std::string BuildTar(const std::vector<TarMember>& members, bool withEndBlock) {
   return out;
 }
 
+namespace {
+
+// This process's folder of written files, removed with everything in it when the process ends.
+class ProcessTempFolder {
+ public:
+  ProcessTempFolder()
+      : path_(std::filesystem::temp_directory_path() / ("qv_engine_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ProcessTempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
 std::string WriteTempFile(const std::string& name, const std::string& bytes) {
-  auto folder = std::filesystem::temp_directory_path() / ("qv_engine_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  auto path = (folder / name).string();
+  static const ProcessTempFolder folder;
+  auto path = (folder.Path() / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

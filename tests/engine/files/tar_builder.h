@@ -12,5 +12,6 @@ struct TarMember {
 
 // The archive's bytes; withEndBlock false leaves off the two zero blocks.
 std::string BuildTar(const std::vector<TarMember>& members, bool withEndBlock = true);
-// Writes bytes to a new file under the temporary folder and returns its path.
+// Writes bytes to a new file in a folder of the process under the temporary folder, which goes when the
+// process ends, and returns its path.
 std::string WriteTempFile(const std::string& name, const std::string& bytes);

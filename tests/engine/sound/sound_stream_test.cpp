@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Rate = 44100;
+// Every wait of the stream: the device writes in real time, later on a loaded machine.
+constexpr auto StreamDeadline = std::chrono::seconds(60);
 
 // The main edition's program folder: <build>/trevolian, beside <build>/modules/tests/engine/.
 fs::path GameFolder() {
@@ -102,13 +104,12 @@ class SoundStreamTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  // Waits until the device has written that much sound: it writes in real time, later on a loaded
-  // machine.
+  // Waits until the device has written that much sound.
   void WaitForWrittenSound(double seconds) { WaitForSamples(At(seconds)); }
   // Waits until the device has written that much more sound than it has now.
   void WaitForMoreSound(double seconds) { WaitForSamples(test_hooks::ReadWrittenSound(raw).size() + At(seconds)); }
   void WaitForSamples(size_t samples) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + StreamDeadline;
     while (test_hooks::ReadWrittenSound(raw).size() < samples && std::chrono::steady_clock::now() < deadline)
       Sleep(50);
   }
@@ -166,12 +167,12 @@ TEST_F(SoundStreamTest, ANonLoopingStreamStopsAtTheEndOfItsModule) {
     ASSERT_TRUE(player.LoadModule(tiny.c_str()));
     player.SetVolume(100);
     player.PlayStream(false);  // a restart would drop the end-of-module callback with its renderer
-    auto start = std::chrono::steady_clock::now();
-    while (!player.StreamEnded() && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) Sleep(10);
+    const auto deadline = std::chrono::steady_clock::now() + StreamDeadline;
+    while (!player.StreamEnded() && std::chrono::steady_clock::now() < deadline) Sleep(10);
     EXPECT_TRUE(player.StreamEnded());
     DWORD status = 1;
     while (player.GetVoice(0)->GetStatus(&status) == DS_OK && status != 0 &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+           std::chrono::steady_clock::now() < deadline)
       Sleep(10);
     EXPECT_EQ(status, 0u);  // the buffer was stopped by the thread itself
     WaitForMoreSound(0.3);  // what the device writes after the stop

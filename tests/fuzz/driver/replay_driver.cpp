@@ -1,5 +1,7 @@
-// Replays stored inputs through a fuzz target without libFuzzer: each argument is a file, or a folder whose
-// files are all fed in turn. A missing folder is skipped, so a target may have no crashers yet.
+// Replays stored inputs through a fuzz target without libFuzzer. The first argument is the seeds folder,
+// which must feed at least one input: a replay of nothing would pass while testing nothing. Each later
+// argument is a file, or a folder whose files are all fed in turn, and may be missing, so a target may
+// have no crashers yet.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,25 +19,38 @@ void Feed(const std::filesystem::path& file) {
   LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
 }
 
+// The inputs fed from path: its files when it is a folder, itself when it is a file, none when missing.
+int FeedAll(const std::filesystem::path& path) {
+  int fed = 0;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+      if (entry.is_regular_file()) {
+        Feed(entry.path());
+        ++fed;
+      }
+    }
+  } else if (std::filesystem::is_regular_file(path, error)) {
+    Feed(path);
+    ++fed;
+  }
+  return fed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int fed = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::filesystem::path path(argv[i]);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-      for (const auto& entry : std::filesystem::directory_iterator(path)) {
-        if (entry.is_regular_file()) {
-          Feed(entry.path());
-          ++fed;
-        }
-      }
-    } else if (std::filesystem::is_regular_file(path, error)) {
-      Feed(path);
-      ++fed;
-    }
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <seeds folder> [crashers folder or file]...\n", argv[0]);
+    return 2;
   }
+  const int seeds = FeedAll(argv[1]);
+  if (seeds == 0) {
+    std::fprintf(stderr, "no seed input in %s: the replay tests nothing\n", argv[1]);
+    return 1;
+  }
+  int fed = seeds;
+  for (int i = 2; i < argc; ++i) fed += FeedAll(argv[i]);
   std::printf("replayed %d inputs\n", fed);
   return 0;
 }

@@ -156,7 +156,7 @@ TEST_F(SettingsFileTest, EachNumberGoesIntoItsFieldAtItsWidthAndABadLineStopsThe
   ResetGameModule();
   WriteDataFile(SettingsFileName, Scrambled("QV\n0\n0\n2\n3\n4\n5\n1\n2\nloud\n70\n0\n9\n4\n3\n"));
   LoadSettings();
-  EXPECT_EQ(Difficulty, 2);
+  EXPECT_EQ(Difficulty, DifficultyHard);
   EXPECT_EQ(EffectsVolume, 0);
   EXPECT_EQ(MusicVolume, 0);
   EXPECT_EQ(LastStage, 0);

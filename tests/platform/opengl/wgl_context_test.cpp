@@ -105,17 +105,12 @@ TEST_F(LayerTest, FullScreenPopUpIsScaledToTheDesktop) {
   GlWindow gl = OpenGl(MakeWindow(WS_POPUP | WS_VISIBLE, 800, 600), false);
   glClearColor(0, 1, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  // Let the window manager side settle the full-screen size.
-  for (int i = 0; i < 20; ++i) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_PAINT) DispatchMessageA(&msg);
-    Sleep(10);
-  }
-  ASSERT_TRUE(SwapBuffers(gl.dc));
+  // The window system settles the full-screen size in its own time.
   test_hooks::Frame window;
-  ASSERT_TRUE(test_hooks::ReadWindowFrame(&window));
-  EXPECT_EQ(window.width, int(desktop.dmPelsWidth));
-  EXPECT_EQ(window.height, int(desktop.dmPelsHeight));
+  ASSERT_TRUE(PumpUntil([&] {
+    return SwapBuffers(gl.dc) && test_hooks::ReadWindowFrame(&window) &&
+           window.width == int(desktop.dmPelsWidth) && window.height == int(desktop.dmPelsHeight);
+  })) << "the window shows " << window.width << "x" << window.height;
   EXPECT_EQ(window.At(window.width / 2, window.height / 2), 0xFF00FF00u);
   // The picture keeps its 4:3 aspect: the middle of each side edge belongs to it on a 4:3 or wider desktop.
   EXPECT_EQ(window.At(window.width / 2, 1), 0xFF00FF00u);

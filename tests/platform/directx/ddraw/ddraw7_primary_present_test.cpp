@@ -95,11 +95,10 @@ TEST_F(PrimaryPresentTest, TheShownCopyComesBackWhateverHappensNext) {
       {"the window is resized and the change reaches SDL",
        [this] {
          MoveWindow(window, 30, 20, 2 * Width, Height, TRUE);
-         for (int i = 0; i < 50; ++i) {
-           MSG msg;
-           while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-           Sleep(2);
-         }
+         EXPECT_TRUE(PumpUntil([this] {
+           const test_hooks::WindowSize size = test_hooks::SdlWindowSize(window);
+           return size.width == 2 * Width && size.height == Height;
+         }));
        },
        [](std::vector<uint32_t>&) {}},
       {"the window is destroyed", [this] { DestroyWindow(window); },

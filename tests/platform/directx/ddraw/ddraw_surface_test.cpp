@@ -54,14 +54,6 @@ class DdrawTest : public LayerTest {
     return v;
   }
 
-  void Pump() {
-    MSG msg;
-    for (int i = 0; i < 20; ++i) {
-      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-      Sleep(1);
-    }
-  }
-
   LPDIRECTDRAW dd = nullptr;
 };
 
@@ -260,9 +252,8 @@ TEST_F(DdrawTest, ExclusiveSurfacesAreLostInTheBackgroundAndRestoredOnReturn) {
   Fill(video, 0x1234);
 
   test_hooks::SimulateFocusLoss(window);
-  Pump();
+  ASSERT_TRUE(PumpUntil([&] { return video->IsLost() == DDERR_SURFACELOST; }));
   EXPECT_EQ(GetForegroundWindow(), nullptr);
-  EXPECT_EQ(video->IsLost(), DDERR_SURFACELOST);
   EXPECT_EQ(system->IsLost(), DD_OK);
   EXPECT_EQ(system->BltFast(0, 0, video, nullptr, 0), DDERR_SURFACELOST);
   EXPECT_NE(video->Restore(), DD_OK);  // not while another program has the display
@@ -271,9 +262,10 @@ TEST_F(DdrawTest, ExclusiveSurfacesAreLostInTheBackgroundAndRestoredOnReturn) {
   EXPECT_NE(mode.dmBitsPerPel, 16u);  // the desktop's mode is back
 
   test_hooks::SimulateFocusGain(window);
-  Pump();
-  EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
-  EXPECT_EQ(mode.dmBitsPerPel, 16u);
+  EXPECT_TRUE(PumpUntil([&] {
+    EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+    return mode.dmBitsPerPel == 16u;
+  }));
   EXPECT_EQ(video->IsLost(), DDERR_SURFACELOST);  // lost until restored
   EXPECT_EQ(video->Restore(), DD_OK);
   EXPECT_NE(Raw(video, 0, 0), 0x1234u);  // the contents are gone and must be reloaded

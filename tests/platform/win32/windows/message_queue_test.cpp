@@ -157,14 +157,21 @@ TEST_F(LayerTest, MinimisedWindowIsIconicAndNotForeground) {
   EXPECT_EQ(GetForegroundWindow(), w);
 }
 
-TEST_F(LayerTest, WindowUserDataHoldsAPointerAndCaptionChanges) {
+TEST_F(LayerTest, WindowUserDataHoldsAPointer) {
   HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
   int object = 0;
   SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&object));
   EXPECT_EQ(reinterpret_cast<int*>(GetWindowLongPtrA(w, GWLP_USERDATA)), &object);
+}
+
+TEST_F(LayerTest, ACaptionChangeReadsBack) {
+  HWND w = MakeWindow(WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
   SetWindowTextA(w, "Quarvel is Loading...");
   char title[64];
   GetWindowTextA(w, title, sizeof title);
   EXPECT_STREQ(title, "Quarvel is Loading...");
+}
+
+TEST_F(LayerTest, AWindowOfAnUnknownClassIsNotMade) {
   EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
 }

@@ -1,5 +1,5 @@
 // Rules of the main edition's sound operations over its effect slots and music player.
-#include "game/sound/sample_slots.h"
+#include "main_edition/sound/sample_slots.h"
 
 #include "game/core/game_globals.h"
 #include "game/core/platform_ops.h"

@@ -1,6 +1,6 @@
 // The main edition's effect slots and music player over an abstract sound player, so that the rules of
 // its sound operations (mute at volume 0, restart on replay, the order of a tune change) are testable
-// without the engine. The main edition backs SoundPlayer with the engine's KSoundPlayer.
+// without sound; EngineSoundPlayer backs SoundPlayer with the engine's KSoundPlayer.
 #pragma once
 
 #include <memory>
