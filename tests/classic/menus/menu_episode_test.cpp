@@ -2,6 +2,9 @@
 // Escape is looked at only after the choice, and nothing of a choice outlives a return to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "classic/states/classic_state_machine.h"
 #include "game/core/game_globals.h"
 #include "game/core/input_flags.h"
@@ -39,21 +42,35 @@ TEST_F(EpisodeChoiceTest, AChoiceStartsTheStageWithinItsFrame) {
   EXPECT_EQ(FindObject(ObjMenuCursor, 1), nullptr);
 }
 
-TEST_F(EpisodeChoiceTest, TheCursorStandsLeftOfTheRowWhateverTheStage) {
-  // Beside a later box it would hide the number of the box before; the chosen box shows the stage.
-  EpisodeProgress[1] = 9;
-  LastStage = 7;
-  LastEpisode = 2;
-  EnterEpisodeChoice();
-  RunGameFrame(0);
-  const GameObject* cursor = FindObject(ObjMenuCursor, 1);
-  ASSERT_NE(cursor, nullptr);
-  EXPECT_EQ(cursor->x, 215.0f);
-  EXPECT_NEAR(cursor->y, 247.0f + 35, 8.5f);
-  RunGameFrame(InputRight);
-  RunGameFrame(0);
-  EXPECT_EQ(Stage, 8);
-  EXPECT_EQ(cursor->x, 215.0f);
+// The cursor stands 27 pixels left of the chosen stage's box, as in the main edition.
+TEST_F(EpisodeChoiceTest, TheCursorFollowsTheChosenStageOnEntryLeftRightAndARowChange) {
+  for (int stage : {1, 2, 9, 10, 11, 20}) {
+    auto tap = [](uint32_t flags) {
+      RunGameFrame(flags);
+      RunGameFrame(0);
+    };
+    auto expectCursorAt = [&](int chosen, const char* after) {
+      const GameObject* cursor = FindObject(ObjMenuCursor, 1);
+      ASSERT_NE(cursor, nullptr) << stage << " " << after;
+      EXPECT_EQ(Stage, chosen) << stage << " " << after;
+      EXPECT_EQ(cursor->x, static_cast<float>(215 + StageBoxOffset(chosen))) << stage << " " << after;
+    };
+    // Row 3's progress is below the stage, so moving to it pulls the stage down (stage 1 stays).
+    const int progress[] = {21, 21, std::max(1, stage - 1), 1, 1};
+    std::copy(std::begin(progress), std::end(progress), EpisodeProgress);
+    LastStage = stage;
+    LastEpisode = 1;
+    EnterEpisodeChoice();
+    RunGameFrame(0);
+    expectCursorAt(stage, "on entry");
+    tap(InputLeft);
+    expectCursorAt(std::max(1, stage - 1), "after Left");
+    tap(InputRight);
+    expectCursorAt(stage == 1 ? 2 : stage, "after Right");
+    tap(InputDown);
+    tap(InputDown);
+    expectCursorAt(std::max(1, stage - 1), "after a row change");
+  }
 }
 
 TEST_F(EpisodeChoiceTest, EnterWithEscapeKeepsTheChoiceThenReturnsToTheTitle) {
