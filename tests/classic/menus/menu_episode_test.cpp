@@ -2,15 +2,13 @@
 // Escape is looked at only after the choice, and nothing of a choice outlives a return to the title.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "classic/states/classic_state_machine.h"
 #include "game/core/game_globals.h"
 #include "game/core/input_flags.h"
 #include "game/menus/menu_screens.h"
 #include "game/objects/game_objects.h"
 #include "tests/classic/display/classic_display_fixture.h"
+#include "tests/support/episode_cursor_walk.h"
 
 namespace {
 
@@ -44,33 +42,15 @@ TEST_F(EpisodeChoiceTest, AChoiceStartsTheStageWithinItsFrame) {
 
 // The cursor stands 27 pixels left of the chosen stage's box, as in the main edition.
 TEST_F(EpisodeChoiceTest, TheCursorFollowsTheChosenStageOnEntryLeftRightAndARowChange) {
-  for (int stage : {1, 2, 9, 10, 11, 20}) {
-    auto tap = [](uint32_t flags) {
-      RunGameFrame(flags);
-      RunGameFrame(0);
-    };
-    auto expectCursorAt = [&](int chosen, const char* after) {
-      const GameObject* cursor = FindObject(ObjMenuCursor, 1);
-      ASSERT_NE(cursor, nullptr) << stage << " " << after;
-      EXPECT_EQ(Stage, chosen) << stage << " " << after;
-      EXPECT_EQ(cursor->x, static_cast<float>(215 + StageBoxOffset(chosen))) << stage << " " << after;
-    };
-    // Row 3's progress is below the stage, so moving to it pulls the stage down (stage 1 stays).
-    const int progress[] = {21, 21, std::max(1, stage - 1), 1, 1};
-    std::copy(std::begin(progress), std::end(progress), EpisodeProgress);
-    LastStage = stage;
-    LastEpisode = 1;
-    EnterEpisodeChoice();
-    RunGameFrame(0);
-    expectCursorAt(stage, "on entry");
-    tap(InputLeft);
-    expectCursorAt(std::max(1, stage - 1), "after Left");
-    tap(InputRight);
-    expectCursorAt(stage == 1 ? 2 : stage, "after Right");
-    tap(InputDown);
-    tap(InputDown);
-    expectCursorAt(std::max(1, stage - 1), "after a row change");
-  }
+  WalkTheEpisodeCursor(
+      [] {
+        EnterEpisodeChoice();
+        RunGameFrame(0);
+      },
+      [](uint32_t flags) {
+        RunGameFrame(flags);
+        RunGameFrame(0);
+      });
 }
 
 TEST_F(EpisodeChoiceTest, EnterWithEscapeKeepsTheChoiceThenReturnsToTheTitle) {

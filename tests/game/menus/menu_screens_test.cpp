@@ -16,6 +16,7 @@
 #include "game/states/game_state_machine.h"
 #include "game/transitions/curtain.h"
 #include "tests/support/effects_volume_double.h"
+#include "tests/support/episode_cursor_walk.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -356,22 +357,12 @@ TEST_F(EpisodeScreenTest, StageStaysWithinProgressAndTwentyAndFollowsTheRow) {
 
 // The cursor stands 27 pixels left of the chosen stage's box: at 215 + its offset in the row.
 TEST_F(EpisodeScreenTest, TheCursorFollowsTheChosenStageOnEntryLeftRightAndARowChange) {
-  for (int stage : {1, 2, 9, 10, 11, 20}) {
-    auto expectCursorAt = [&](int chosen, const char* after) {
-      EXPECT_EQ(Stage, chosen) << stage << " " << after;
-      EXPECT_EQ(Cursor()->x, static_cast<float>(215 + StageBoxOffset(chosen))) << stage << " " << after;
-    };
-    // Row 3's progress is below the stage, so moving to it pulls the stage down (stage 1 stays).
-    Enter({21, 21, std::max(1, stage - 1), 1, 1}, stage, 1);
-    expectCursorAt(stage, "on entry");
-    Tap(InputLeft);
-    expectCursorAt(std::max(1, stage - 1), "after Left");
-    Tap(InputRight);
-    expectCursorAt(stage == 1 ? 2 : stage, "after Right");
-    Tap(InputDown);
-    Tap(InputDown);
-    expectCursorAt(std::max(1, stage - 1), "after a row change");
-  }
+  WalkTheEpisodeCursor(
+      [this] {
+        EnterEpisodeChoice();
+        Frame(0);
+      },
+      [this](uint32_t flags) { Tap(flags); });
 }
 
 TEST_F(EpisodeScreenTest, BarsCoverEveryUnlockedStageAndTheBoxMarksTheStage) {
