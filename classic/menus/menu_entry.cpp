@@ -63,7 +63,7 @@ void EnterEpisodeChoice() {
   EnterLatch = false;
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  CreateCursor(EpisodeCursor.x, EpisodeCursor.RowY(row));
+  CreateCursor(EpisodeCursorX(Stage), EpisodeCursor.RowY(row));
   MenuItem = row;
   MenuDownLatch = MenuUpLatch = false;
   GameState = StateEpisodeChoice;

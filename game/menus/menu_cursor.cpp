@@ -9,12 +9,12 @@
 #include "game/objects/game_objects.h"
 #include "game/sound/sound_table.h"
 
-int UpdateMenuCursor(int itemCount, const MenuCursorLayout& layout, uint32_t flags) {
+int UpdateMenuCursor(int itemCount, int spacing, int /*x*/, int y, uint32_t flags) {
   GameObject* cursor = FindObject(ObjMenuCursor, 1);
   auto moveTo = [&](int item) {
     MenuItem = item;
     PlayEffect(SfxRollover, EffectsVolume);
-    if (cursor != nullptr) cursor->y = static_cast<float>(layout.RowY(MenuItem));
+    if (cursor != nullptr) cursor->y = static_cast<float>(y + spacing * MenuItem);
   };
   if (KeyEdge((flags & InputDown) != 0, MenuDownLatch)) moveTo(MenuItem + 1 >= itemCount ? 0 : MenuItem + 1);
   if (KeyEdge((flags & InputUp) != 0, MenuUpLatch)) moveTo(MenuItem <= 0 ? itemCount - 1 : MenuItem - 1);

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "game/core/key_edge.h"
-#include "game/menus/menu_layout.h"
 
-// Moves the cursor between the layout's items with Up and Down (wrapping) and returns the item chosen
-// with Enter (1 to itemCount), or 0. The cursor keeps its x.
-int UpdateMenuCursor(int itemCount, const MenuCursorLayout& layout, uint32_t flags);
+// Moves the cursor between the items at y, y + spacing, ... with Up and Down (wrapping) and returns
+// the item chosen with Enter (1 to itemCount), or 0. x is the first item's, but the cursor keeps its
+// own x: the episode screen moves it along the row.
+int UpdateMenuCursor(int itemCount, int spacing, int x, int y, uint32_t flags);
 
 enum class BobAxis { X, Y };
 

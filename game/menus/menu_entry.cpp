@@ -48,6 +48,6 @@ void EnterCredits() {
 void EnterEpisodeChoice() {
   Stage = EpisodeChoiceStartStage();
   const int row = EpisodeChoiceStartRow();
-  EnterCursorScreen("episode.bmp", EpisodeCursor.x, EpisodeCursor.RowY(row), row, StateEpisodeChoice);
+  EnterCursorScreen("episode.bmp", EpisodeCursorX(Stage), EpisodeCursor.RowY(row), row, StateEpisodeChoice);
   MenuDownLatch = MenuUpLatch = false;
 }

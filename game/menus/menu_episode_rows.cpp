@@ -26,17 +26,21 @@ int ProgressBarWidth(int progress) {
 
 int RowProgress(int row) { return EpisodeProgress[row]; }
 
-// The cursor stays left of the row's first box: beside any later box it would hide the number of
-// the box before, so only the chosen box, drawn over the row, follows the stage.
+void MoveCursorToStage() {
+  if (GameObject* cursor = FindObject(ObjMenuCursor, 1)) cursor->x = static_cast<float>(EpisodeCursorX(Stage));
+}
+
 void ChangeStage(uint32_t flags) {
   if (KeyEdge((flags & InputLeft) != 0, EpisodeLeftLatch) && Stage > 1) {
     PlayEffect(SfxRollover, EffectsVolume);
     --Stage;
+    MoveCursorToStage();
   }
   if (KeyEdge((flags & InputRight) != 0, EpisodeRightLatch) && Stage < StagesPerEpisode &&
       Stage < RowProgress(MenuItem)) {
     PlayEffect(SfxRollover, EffectsVolume);
     ++Stage;
+    MoveCursorToStage();
   }
 }
 
@@ -45,6 +49,8 @@ void ChangeStage(uint32_t flags) {
 int StageBoxOffset(int stage) { return stage <= 10 ? 19 * (stage - 1) : 27 * stage - 99; }
 
 int StageBoxWidth(int stage) { return stage <= 9 ? 19 : stage <= 19 ? 27 : 35; }
+
+int EpisodeCursorX(int stage) { return EpisodeCursor.x + StageBoxOffset(stage); }
 
 int ChoosableStage(int progress) {
   if (progress > StagesPerEpisode) return StagesPerEpisode;
@@ -75,7 +81,10 @@ void AnimateEpisodeScreenObjects() {
 int ChooseEpisodeAndStage(uint32_t flags) {
   ChangeStage(flags);
   const int previousRow = MenuItem;
-  const int chosen = UpdateMenuCursor(EpisodeCount, EpisodeCursor, flags);
-  if (MenuItem != previousRow && Stage >= RowProgress(MenuItem)) Stage = ChoosableStage(RowProgress(MenuItem));
+  const int chosen = UpdateMenuCursor(EpisodeCount, EpisodeCursor.spacing, EpisodeCursor.x, EpisodeCursor.y, flags);
+  if (MenuItem != previousRow && Stage >= RowProgress(MenuItem)) {
+    Stage = ChoosableStage(RowProgress(MenuItem));
+    MoveCursorToStage();
+  }
   return chosen;
 }

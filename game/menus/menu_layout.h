@@ -11,8 +11,8 @@ struct MenuCursorLayout {
 
 constexpr MenuCursorLayout TitleCursor{418, 258, 25};
 constexpr MenuCursorLayout OptionsCursor{290, 270, 50};
-// The episode screen's cursor stands left of the row's first box whatever the stage: beside a later
-// box it would hide the number of the box before it.
+// The episode screen's cursor on stage 1 of the first row; it stands 27 pixels left of the chosen
+// stage's box, so its x moves on by that box's offset (EpisodeCursorX).
 constexpr MenuCursorLayout EpisodeCursor{215, 247, 35};
 
 // The items, top to bottom, as MenuItem numbers them.

@@ -94,7 +94,7 @@ void UpdateOptionsScreen(uint32_t flags) {
   DrawOptionSprites();
   AnimateObjects();
   UpdateAndDrawObjects();
-  UpdateMenuCursor(OptionsItemCount, OptionsCursor, flags);
+  UpdateMenuCursor(OptionsItemCount, OptionsCursor.spacing, OptionsCursor.x, OptionsCursor.y, flags);
   BobMenuCursor(BobAxis::Y, OptionsCursorPhase);
   if (MenuItem <= ItemMusicVolume) {
     ChangeSetting(flags);

@@ -22,6 +22,8 @@ void UpdateCreditsScreen(uint32_t flags);
 // Where stage s's box starts in the episode screen's box strip, and its width.
 int StageBoxOffset(int stage);
 int StageBoxWidth(int stage);
+// The episode cursor's x while stage s is chosen: 27 pixels left of its box.
+int EpisodeCursorX(int stage);
 
 // The stage a progress value lets the player start: the progress, capped at 20 (and at least 1).
 int ChoosableStage(int progress);

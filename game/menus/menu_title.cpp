@@ -17,7 +17,7 @@ void UpdateTitleMenu(uint32_t flags) {
   AnimateObjects();
   UpdateAndDrawObjects();
   BobMenuCursor(BobAxis::X, TitleCursorPhase);
-  if (UpdateMenuCursor(TitleItemCount, TitleCursor, flags) != 0) {
+  if (UpdateMenuCursor(TitleItemCount, TitleCursor.spacing, TitleCursor.x, TitleCursor.y, flags) != 0) {
     switch (MenuItem) {
       case TitleOnePlayer:
         TwoPlayerMode = false;

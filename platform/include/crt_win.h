@@ -15,7 +15,8 @@ void CrtSrand(unsigned int seed);
 FILE* CrtFopen(const char* windowsPath, const char* mode);
 int CrtRemove(const char* windowsPath);
 // Rewrites a Windows path in place in the form the host's own fopen takes (as CrtFopen resolves it);
-// empty when that form does not fit in capacity bytes or names no host file. Returns path.
+// left as it is when it has no host form (a drive other than Z:), empty when that form does not fit in
+// capacity bytes. Returns path.
 char* CrtHostPath(char* path, size_t capacity);
 // ASCII-only case helpers of the Windows run-time.
 char* _strlwr(char* text);

@@ -1,8 +1,8 @@
 """Checks the generated pictures, data.dat, the resource pictures and the help pages in a program
 folder: exact sizes and formats, where the key colour may appear, transparent tiles, that every
-region the game cuts holds a picture, that the menu cursor is large, stands out on every menu and
-keeps clear of the menu frames and the stage boxes' numbers as it swings, that the menu screens'
-double frames are whole, and that the classic's copies are made for 16-bit colour.
+region the game cuts holds a picture, that the menu cursor is large, stands out on every menu, keeps
+clear of the menu frames as it swings and never covers the chosen stage's number, that the menu
+screens' double frames are whole, and that the classic's copies are made for 16-bit colour.
 
 Usage: check_pictures.py GAME_DIR RESOURCE_DIR PICTURE_TOOLS_DIR
 """
@@ -223,8 +223,9 @@ def cursor_places(layout):
     bob = layout.CURSOR_BOB
     places = [("pres", tx, ty + tstep * i, bob, 0) for i in range(4)]
     places += [("options", ox, oy + ostep * k, 0, bob) for k in range(6)]
-    ex, ey, estep = layout.EPISODE_CURSOR
-    places += [("episode", ex, ey + estep * row, 0, bob) for row in range(5)]
+    _, ey, estep = layout.EPISODE_CURSOR
+    places += [("episode", layout.episode_cursor_x(s), ey + estep * row, 0, bob)
+               for row in range(5) for s in range(1, 21)]
     return places
 
 
@@ -281,26 +282,22 @@ def box_numbers(picture, x0, y0, stages, layout, at=(0, 0)):
     return pixels
 
 
-def check_cursor_clear_of_box_numbers(pictures, layout):
-    """Wherever the episode cursor points and however far it has swung, it hides no stage box's
-    number: not in the picture's locked boxes, not in the open boxes of the progress bars, not in the
-    chosen box the game draws over them."""
-    sheet, episode = pictures["sprites"], pictures["episode"]
-    stages = range(1, 21)
-    numbers = set()
-    for row in range(5):
-        bar_y = layout.EPISODE_ROWS_Y + layout.EPISODE_ROW_STEP * row
-        numbers |= box_numbers(episode, layout.EPISODE_ROW_X, bar_y, stages, layout, (layout.EPISODE_ROW_X, bar_y))
-        numbers |= box_numbers(sheet, *layout.PROGRESS_BAR[:2], stages, layout, (layout.EPISODE_ROW_X, bar_y))
-        numbers |= box_numbers(sheet, *layout.STAGE_BOXES[:2], stages, layout,
-                               (layout.EPISODE_ROW_X, bar_y + layout.STAGE_BOX_Y - layout.EPISODE_ROWS_Y))
+def check_chosen_number_uncovered(edition, pictures, layout):
+    """Whichever stage is chosen, in every row and however far the cursor has swung, the cursor
+    beside the chosen box hides none of that box's number (it may cover the box before)."""
+    sheet = pictures["sprites"]
     cursor = cursor_pixels(sheet, layout)
-    for _, x, y, _, bob in (place for place in cursor_places(layout) if place[0] == "episode"):
-        for b in range(bob + 1):
-            covered = {(x + i, y + b + j) for i, j in cursor} & numbers
-            if covered:
-                fail(f"menu cursor: at ({x},{y + b}) on the episode screen it covers a stage number at {min(covered)}")
-                break
+    _, ey, estep = layout.EPISODE_CURSOR
+    for row in range(5):
+        box_y = layout.STAGE_BOX_Y + layout.EPISODE_ROW_STEP * row
+        for s in range(1, 21):
+            number = box_numbers(sheet, *layout.STAGE_BOXES[:2], [s], layout, (layout.EPISODE_ROW_X, box_y))
+            x, y = layout.episode_cursor_x(s), ey + estep * row
+            for b in range(layout.CURSOR_BOB + 1):
+                covered = {(x + i, y + b + j) for i, j in cursor} & number
+                if covered:
+                    fail(f"{edition}: menu cursor at ({x},{y + b}) covers chosen stage {s}'s number at {min(covered)}")
+                    break
 
 
 FRAMED_SCREENS = ("pres", "help", "options", "episode", "credit")
@@ -350,7 +347,7 @@ def main(game, resources, tools):
     archive = read_tar(os.path.join(game, "data.dat"))
     if sorted(archive) != sorted(n + ".bmp" for n in SIZES):
         fail(f"data.dat: holds {sorted(archive)}")
-    main_pictures = {}
+    main_pictures, classic_pictures = {}, {}
     for name, size in sorted(SIZES.items()):
         bmp_path = os.path.join(game, "gfx", name + ".bmp")
         try:
@@ -376,6 +373,7 @@ def main(game, resources, tools):
         check_colours(name, pic)
         check_colours(name, main)
         main_pictures[name] = main
+        classic_pictures[name] = pic
         if name in FRAMED_SCREENS:
             check_screen_frame(name, main, layout)
         if name == "sprites":
@@ -384,7 +382,8 @@ def main(game, resources, tools):
             check_tiles(name, main)
     if {"sprites", "pres", "options", "episode"} <= main_pictures.keys():
         check_menu_cursor(main_pictures, layout)
-        check_cursor_clear_of_box_numbers(main_pictures, layout)
+        check_chosen_number_uncovered("data.dat", main_pictures, layout)
+        check_chosen_number_uncovered("gfx", classic_pictures, layout)
     tables = [open(os.path.join(game, "gfx", f"table{e}.bmp"), "rb").read() for e in range(1, 6)]
     if len(set(tables)) != 5:
         fail("tile sheets: two episodes look the same")

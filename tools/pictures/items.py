@@ -186,8 +186,9 @@ CURSOR_EDGE = (8, 10, 30)
 def menu_cursor():
     """A bold pointer triangle with its tip at the sprite's column 25: the title's swing to the right
     then leaves it two pixels short of the menu plate, and on the episode screen, where the cursor
-    stands left of the chosen row, two pixels short of the row's first box. Light cyan with a dark
-    edge, so that it shows on the dark screens and beside the grey, green and yellow stage boxes."""
+    stands 27 px left of the chosen box, its edge stops a pixel short of that box: it covers part of
+    the box before, never the chosen stage's number. Light cyan with a dark edge, so that it shows on
+    the dark screens and over the grey and green stage boxes, beside the yellow chosen one."""
     c = Canvas(40, 40)
     tip, centre, half_h, width = 25, 18, 10, 12
     for dy in range(-half_h, half_h + 1):

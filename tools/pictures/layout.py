@@ -91,7 +91,7 @@ EPISODE_ROWS_Y = 252  # bar of episode e at (242, 252 + 35 (e - 1))
 EPISODE_ROW_X = 242
 EPISODE_ROW_STEP = 35
 STAGE_BOX_Y = 253  # the chosen stage's box, one pixel below its bar
-EPISODE_CURSOR = (215, 247, 35)  # x for every stage, first row's y, spacing: left of the row's first box
+EPISODE_CURSOR = (215, 247, 35)  # x on stage 1, first row's y, spacing
 
 
 def stage_offset(s):
@@ -100,6 +100,11 @@ def stage_offset(s):
 
 def stage_box_width(s):
     return 19 if s <= 9 else (27 if s <= 19 else 35)
+
+
+def episode_cursor_x(s):
+    """The episode cursor stands 27 px left of the chosen stage's box."""
+    return EPISODE_CURSOR[0] + stage_offset(s)
 
 
 # The menu screens' double frame: (inset from the picture's edges, thickness) of each line.

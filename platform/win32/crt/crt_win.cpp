@@ -50,6 +50,8 @@ int CrtRemove(const char* windowsPath) {
 char* CrtHostPath(char* path, size_t capacity) {
   if (!path || capacity == 0) return path;
   const std::string host = platform::ResolvePath(path);
+  // A drive other than Z: has no host form: the Windows text is handed back as it was formed.
+  if (host.empty()) return path;
   if (host.size() < capacity)
     std::memcpy(path, host.c_str(), host.size() + 1);
   else

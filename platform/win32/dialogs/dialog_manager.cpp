@@ -1,8 +1,10 @@
 // The modal dialog manager: builds a dialog from its template in a window of the layer, runs its own
-// message loop, and turns clicks and keys into WM_COMMAND for the dialog procedure.
+// message loop, and turns clicks and keys into WM_COMMAND for the dialog procedure; Tab walks the
+// tab stops and the arrows the buttons of a group, as Windows' dialog manager does.
 #include <strings.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/dialogs/dialog_state.h"
@@ -57,16 +59,23 @@ void Command(Dialog& d, int id) {
   d.dirty = true;
 }
 
+// The controls of index's group, as Windows forms them: from the nearest control at or before it that
+// carries WS_GROUP (or the first control) to the last one before the next that does.
+std::pair<int, int> GroupOf(const Dialog& d, int index) {
+  int first = index, last = index;
+  while (first > 0 && !(d.controls[size_t(first)].style & WS_GROUP)) --first;
+  while (last + 1 < int(d.controls.size()) && !(d.controls[size_t(last + 1)].style & WS_GROUP)) ++last;
+  return {first, last};
+}
+
 // A click or key press on a button: the automatic ones change their state first.
 void Press(Dialog& d, int index) {
   DialogControl& c = d.controls[size_t(index)];
   if (c.kind == ControlKind::CheckBox) c.checked = !c.checked;
   if (c.kind == ControlKind::RadioButton) {
-    // The radio buttons next to this one in template order form its group.
-    int first = index, last = index;
-    while (first > 0 && d.controls[size_t(first - 1)].kind == ControlKind::RadioButton) --first;
-    while (last + 1 < int(d.controls.size()) && d.controls[size_t(last + 1)].kind == ControlKind::RadioButton) ++last;
-    for (int i = first; i <= last; ++i) d.controls[size_t(i)].checked = i == index;
+    const auto [first, last] = GroupOf(d, index);
+    for (int i = first; i <= last; ++i)
+      if (d.controls[size_t(i)].kind == ControlKind::RadioButton) d.controls[size_t(i)].checked = i == index;
   }
   Command(d, c.id);
 }
@@ -97,6 +106,22 @@ void MoveFocus(Dialog& d, int step) {
       d.dirty = true;
       return;
     }
+  }
+}
+
+// An arrow moves the focus to the next or previous button of the focused one's group, round within
+// it; an automatic radio button that takes the focus so is chosen as by a click.
+void MoveFocusInGroup(Dialog& d, int step) {
+  if (d.focus < 0) return;
+  const auto [first, last] = GroupOf(d, d.focus);
+  const int size = last - first + 1;
+  for (int k = 1; k < size; ++k) {
+    const int i = first + ((d.focus - first + step * k) % size + size) % size;
+    if (!d.controls[size_t(i)].IsButton()) continue;
+    d.focus = i;
+    d.dirty = true;
+    if (d.controls[size_t(i)].kind == ControlKind::RadioButton) Press(d, i);
+    return;
   }
 }
 
@@ -138,6 +163,10 @@ bool HandleInput(Dialog& d, const MSG& msg) {
         PressEnter(d);
       } else if (msg.wParam == VK_SPACE && d.focus >= 0) {
         Press(d, d.focus);
+      } else if (msg.wParam == VK_DOWN || msg.wParam == VK_RIGHT) {
+        MoveFocusInGroup(d, 1);
+      } else if (msg.wParam == VK_UP || msg.wParam == VK_LEFT) {
+        MoveFocusInGroup(d, -1);
       } else if (msg.wParam == VK_ESCAPE) {
         Command(d, IDCANCEL);
       }

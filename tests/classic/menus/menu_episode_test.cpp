@@ -8,6 +8,7 @@
 #include "game/menus/menu_screens.h"
 #include "game/objects/game_objects.h"
 #include "tests/classic/display/classic_display_fixture.h"
+#include "tests/support/episode_cursor_walk.h"
 
 namespace {
 
@@ -39,21 +40,17 @@ TEST_F(EpisodeChoiceTest, AChoiceStartsTheStageWithinItsFrame) {
   EXPECT_EQ(FindObject(ObjMenuCursor, 1), nullptr);
 }
 
-TEST_F(EpisodeChoiceTest, TheCursorStandsLeftOfTheRowWhateverTheStage) {
-  // Beside a later box it would hide the number of the box before; the chosen box shows the stage.
-  EpisodeProgress[1] = 9;
-  LastStage = 7;
-  LastEpisode = 2;
-  EnterEpisodeChoice();
-  RunGameFrame(0);
-  const GameObject* cursor = FindObject(ObjMenuCursor, 1);
-  ASSERT_NE(cursor, nullptr);
-  EXPECT_EQ(cursor->x, 215.0f);
-  EXPECT_NEAR(cursor->y, 247.0f + 35, 8.5f);
-  RunGameFrame(InputRight);
-  RunGameFrame(0);
-  EXPECT_EQ(Stage, 8);
-  EXPECT_EQ(cursor->x, 215.0f);
+// The cursor stands 27 pixels left of the chosen stage's box, as in the main edition.
+TEST_F(EpisodeChoiceTest, TheCursorFollowsTheChosenStageOnEntryLeftRightAndARowChange) {
+  WalkTheEpisodeCursor(
+      [] {
+        EnterEpisodeChoice();
+        RunGameFrame(0);
+      },
+      [](uint32_t flags) {
+        RunGameFrame(flags);
+        RunGameFrame(0);
+      });
 }
 
 TEST_F(EpisodeChoiceTest, EnterWithEscapeKeepsTheChoiceThenReturnsToTheTitle) {

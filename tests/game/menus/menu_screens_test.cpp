@@ -16,6 +16,7 @@
 #include "game/states/game_state_machine.h"
 #include "game/transitions/curtain.h"
 #include "tests/support/effects_volume_double.h"
+#include "tests/support/episode_cursor_walk.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(MenuScreensTest, CursorWrapsBothWaysAndEachPressMovesOnce) {
   Frame(InputDown);  // from the last to the first
   EXPECT_EQ(MenuItem, TitleOnePlayer);
   EXPECT_EQ(Cursor()->y, 258);
+}
+
+TEST_F(MenuScreensTest, ACallerWithItsOwnItemsMovesTheCursorBetweenThemAndItKeepsItsX) {
+  FreeAllObjects();
+  CreateObject(ObjMenuCursor, 100, 200);
+  MenuItem = 0;
+  EXPECT_EQ(UpdateMenuCursor(3, 40, 100, 200, InputDown), 0);
+  EXPECT_EQ(MenuItem, 1);
+  EXPECT_EQ(Cursor()->y, 240);
+  EXPECT_EQ(UpdateMenuCursor(3, 40, 999, 200, 0), 0);  // the x given is not the cursor's
+  EXPECT_EQ(UpdateMenuCursor(3, 40, 999, 200, InputUp), 0);
+  EXPECT_EQ(UpdateMenuCursor(3, 40, 999, 200, 0), 0);
+  EXPECT_EQ(UpdateMenuCursor(3, 40, 999, 200, InputUp), 0);  // from the first to the last
+  EXPECT_EQ(Cursor()->y, 280);
+  EXPECT_EQ(Cursor()->x, 100);
+  EXPECT_EQ(UpdateMenuCursor(3, 40, 999, 200, InputEnter), 3);
 }
 
 TEST_F(MenuScreensTest, AnEnterThatChoseOnOneScreenDoesNotActOnTheNext) {
@@ -305,21 +322,15 @@ class EpisodeScreenTest : public MenuScreensTest {
   }
 };
 
-// Left of the first box, whatever the stage: beside a later box the cursor would hide the number
-// of the box before it.
-constexpr float EpisodeCursorX = 215.0f;
-
 TEST_F(EpisodeScreenTest, EntryTakesTheLastStageAndEpisodeOrTheFirstEpisodesProgress) {
   Enter({21, 1, 1, 1, 1});
   EXPECT_EQ(Stage, 20);
   EXPECT_EQ(MenuItem, 0);
-  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   EXPECT_NEAR(Cursor()->y, 247.0f, 0.5f);
 
   Enter({5, 8, 1, 1, 1}, 7, 2);
   EXPECT_EQ(Stage, 7);
   EXPECT_EQ(MenuItem, 1);
-  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
 
   Enter({3, 1, 1, 1, 1}, 21, 6);  // out of range counts as none
   EXPECT_EQ(Stage, 3);
@@ -335,16 +346,23 @@ TEST_F(EpisodeScreenTest, StageStaysWithinProgressAndTwentyAndFollowsTheRow) {
   Tap(InputLeft);
   Tap(InputLeft);  // stage 1 is the other
   EXPECT_EQ(Stage, 1);
-  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   Tap(InputDown);  // episode 2, progress 21: the stage is below it and stays
   EXPECT_EQ(Stage, 1);
   for (int i = 0; i < 30; ++i) Tap(InputRight);
   EXPECT_EQ(Stage, 20);
-  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   Tap(InputDown);  // episode 3, progress 1: pulled down
   EXPECT_EQ(Stage, 1);
-  EXPECT_EQ(Cursor()->x, EpisodeCursorX);
   EXPECT_NEAR(Cursor()->y, 247.0f + 2 * 35, 5.0f);
+}
+
+// The cursor stands 27 pixels left of the chosen stage's box: at 215 + its offset in the row.
+TEST_F(EpisodeScreenTest, TheCursorFollowsTheChosenStageOnEntryLeftRightAndARowChange) {
+  WalkTheEpisodeCursor(
+      [this] {
+        EnterEpisodeChoice();
+        Frame(0);
+      },
+      [this](uint32_t flags) { Tap(flags); });
 }
 
 TEST_F(EpisodeScreenTest, BarsCoverEveryUnlockedStageAndTheBoxMarksTheStage) {

@@ -1,5 +1,6 @@
 // On Linux the game module opens its files with the host's C library: DataPath gives MakeAppPath's path
-// in the host's form, drive Z: being the root.
+// in the host's form, drive Z: being the root; a path on another drive, which has none, keeps
+// MakeAppPath's Windows text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,8 @@ TEST(DataPathPosixTest, IsMakeAppPathInTheHostsForm) {
       {"mosk/quarvel.cfg", folder + "/mosk/quarvel.cfg"},
       {"music\\quarvel.xm", folder + "/music/quarvel.xm"},
       {"Z:\\a\\b", "/a/b"},
+      {"E:/x/y.tga", "E:\\x\\y.tga"},
+      {"d:\\x", "d:\\x"},
   };
   for (const Case& c : cases) EXPECT_EQ(DataPath(c.name), c.host) << c.name;
 }

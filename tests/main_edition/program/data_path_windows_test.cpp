@@ -8,8 +8,9 @@
 #include "game/core/platform_ops.h"
 
 TEST(DataPathWindowsTest, IsMakeAppPathsOwnText) {
-  for (const char* name : {"mosk/quarvel.cfg", "sfx\\", "music\\quarvel.xm", "Z:\\a\\b", "z:\\a/b"}) {
+  for (const char* name : {"mosk/quarvel.cfg", "sfx\\", "music\\quarvel.xm", "Z:\\a\\b", "z:\\a/b", "E:/x/y.tga"}) {
     const std::string made = MakeAppPath(name);
     EXPECT_EQ(DataPath(name), made) << name;
   }
+  EXPECT_STREQ(DataPath("E:/x/y.tga"), "E:\\x\\y.tga");
 }

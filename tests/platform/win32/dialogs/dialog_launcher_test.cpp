@@ -1,7 +1,7 @@
 // Dialogs from a registered template: a launcher-like dialog answered by injected clicks and keys, its
 // automatic check box and radio buttons (drawn square and round), captions set by the procedure, its
-// static picture from a bitmap resource, the keys Tab, Enter, Space and Escape, and the value given to
-// EndDialog.
+// static picture from a bitmap resource, the keys Tab, Enter, Space, Escape and the arrows, and the value
+// given to EndDialog.
 #include <windows_dialogs.h>
 
 #include <string.h>
@@ -39,9 +39,9 @@ const DialogItemTemplate LauncherItems[] = {
     {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1000, 220, 125, 50, 17, "Play"},
     {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 1002, 160, 125, 50, 17, "Quit"},
     {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 1006, 10, 95, 73, 10, "Fullscreen"},
-    {"BUTTON", BS_AUTORADIOBUTTON, 1008, 90, 95, 44, 9, "English"},
+    {"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, 1008, 90, 95, 44, 9, "English"},
     {"BUTTON", BS_AUTORADIOBUTTON, 1009, 90, 110, 44, 9, "Fran\xc3\xa7" "ais"},
-    {"STATIC", SS_RIGHT, 1013, 60, 131, 69, 12, "example.org"},
+    {"STATIC", SS_RIGHT | WS_GROUP, 1013, 60, 131, 69, 12, "example.org"},
 };
 const DialogTemplate LauncherDialog = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
                                 0, 0, 282, 146, "Welcome!", "MS Sans Serif", 8, LauncherItems, 7};
@@ -213,6 +213,49 @@ TEST_F(DialogTest, KeysMoveTheFocusAndAnswerAsWindowsDoes) {
     if (!seen.empty()) {
       EXPECT_EQ(seen.back().fullscreen, c.fullscreenAtEnd) << c.what;
     }
+  }
+}
+
+// The arrows move the focus among the buttons of the focused one's group (from a WS_GROUP control to
+// the next), round within it: the picture, Play, Quit and the check box; the two radio buttons; the
+// label. A radio button that the arrows reach is chosen, with its command.
+TEST_F(DialogTest, ArrowsMoveWithinAGroupAndChooseTheRadioButtonTheyReach) {
+  const std::pair<UINT, UINT> tab = {VK_TAB, 0xFFFF}, space = {VK_SPACE, 0xFFFF}, up = {VK_UP, 0xFFFF},
+                              down = {VK_DOWN, 0xFFFF}, left = {VK_LEFT, 0xFFFF}, right = {VK_RIGHT, 0xFFFF},
+                              quit = Centre(160, 125, 50, 17);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<UINT, UINT>> keys;
+    std::vector<int> commands;
+    UINT fullscreenAtEnd, frenchAtEnd;
+  };
+  const Case cases[] = {
+      {"Down from Play to Quit", {down, space}, {1002}, BST_CHECKED, BST_UNCHECKED},
+      {"Up from Play round past the picture to the check box", {up, space, quit}, {1006, 1002}, BST_UNCHECKED,
+       BST_UNCHECKED},
+      {"Right and Left between Play and Quit", {right, left, right, space}, {1002}, BST_CHECKED, BST_UNCHECKED},
+      {"Down from the chosen English chooses Francais", {tab, tab, tab, down, quit}, {1009, 1002}, BST_CHECKED,
+       BST_CHECKED},
+      {"Right then Left choose Francais then English", {tab, tab, tab, right, left, quit}, {1009, 1008, 1002},
+       BST_CHECKED, BST_UNCHECKED},
+      {"Down twice goes round the two radio buttons", {tab, tab, tab, down, down, quit}, {1009, 1008, 1002},
+       BST_CHECKED, BST_UNCHECKED},
+      {"Up from English chooses Francais, Tab then leaves the group", {tab, tab, tab, up, tab, space},
+       {1009, 1000}, BST_CHECKED, BST_CHECKED},
+  };
+  for (const Case& c : cases) {
+    seen.clear();
+    script = c.keys;
+    script.push_back(CloseBox);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(101), nullptr, LauncherProc, 0);
+    DropLeftMessages();
+    std::vector<int> ids;
+    for (const Seen& s : seen) ids.push_back(s.id);
+    EXPECT_EQ(ids, c.commands) << c.what;
+    ASSERT_FALSE(seen.empty()) << c.what;
+    EXPECT_EQ(seen.back().fullscreen, c.fullscreenAtEnd) << c.what;
+    EXPECT_EQ(seen.back().french, c.frenchAtEnd) << c.what;
+    EXPECT_NE(seen.back().english, seen.back().french) << c.what << ": one language is chosen";
   }
 }
 
