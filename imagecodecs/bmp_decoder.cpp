@@ -1,5 +1,6 @@
 // Windows bitmap decoder: core and info headers, 1 to 32 bits per pixel,
 // RLE4/RLE8 and bit fields; anything it cannot make sense of gives no image.
+#include <algorithm>
 #include <cstring>
 
 #include <image_codecs.h>
@@ -171,6 +172,7 @@ bool DecodeUncompressed(const ByteReader& in, const BmpHeader& h, ImageData& out
 // Run-length data: counted runs, escapes for end of line, end of picture, a jump and literal runs.
 bool DecodeRle(const ByteReader& in, const BmpHeader& h, ImageData& out) {
   if (!out.Allocate(h.width, h.height)) return false;
+  std::fill(out.bgra.begin(), out.bgra.end(), uint8_t(0));  // jumps and an early end leave pixels clear
   const bool four = h.compression == BiRle4;
   uint32_t x = 0, y = 0;
   size_t at = h.pixelOffset;

@@ -71,6 +71,8 @@ bool ReadFrame(GifFileType* gif, const Frame& frame, int transparent, ImageData&
       out.bgra[i + 2] = bg.Red;
       out.bgra[i + 3] = 255;
     }
+  } else {
+    std::fill(out.bgra.begin(), out.bgra.end(), uint8_t(0));  // what the frame leaves out stays clear
   }
   line.resize(size_t(frame.width));
   static const int passStart[] = {0, 4, 2, 1}, passStep[] = {8, 8, 4, 2};

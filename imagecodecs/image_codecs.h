@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace imagecodecs {
@@ -13,15 +15,35 @@ namespace imagecodecs {
 constexpr uint32_t MaxImageSide = 16384;
 constexpr uint64_t MaxImagePixels = uint64_t(1) << 25;
 
+// Leaves new bytes unset: a decoder writes every pixel, or clears the store itself when it may skip some.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // Pixels as blue, green, red, alpha bytes; row 0 is the bottom row of the picture.
 struct ImageData {
   uint32_t width = 0;
   uint32_t height = 0;
   bool palettised = false;  // came from an indexed source (reported as 8 bits per pixel)
   bool hasAlpha = false;
-  std::vector<uint8_t> bgra;
+  std::vector<uint8_t, UnsetAllocator<uint8_t>> bgra;
 
-  // Checks the size against the caps and allocates zeroed pixels; false leaves the image empty.
+  // Checks the size against the caps and allocates unset pixels; false leaves the image empty.
   bool Allocate(uint32_t w, uint32_t h);
   void Clear();
   uint8_t* Row(uint32_t rowFromBottom) { return bgra.data() + size_t(rowFromBottom) * width * 4; }

@@ -10,7 +10,7 @@ bool ImageData::Allocate(uint32_t w, uint32_t h) {
   if (w == 0 || h == 0 || w > MaxImageSide || h > MaxImageSide) return false;
   if (uint64_t(w) * h > MaxImagePixels) return false;
   try {
-    bgra.assign(size_t(w) * h * 4, 0);
+    bgra.resize(size_t(w) * h * 4);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -22,7 +22,7 @@ bool ImageData::Allocate(uint32_t w, uint32_t h) {
 void ImageData::Clear() {
   width = height = 0;
   palettised = hasAlpha = false;
-  std::vector<uint8_t>().swap(bgra);
+  decltype(bgra)().swap(bgra);
 }
 
 void ImageData::DropEmptyAlpha() {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "engine/sound/sound_player.h"
 #include "engine/sound/wav_parser.h"
@@ -85,23 +84,34 @@ bool KSoundPlayer::LoadOggSample(const char* path) {
   }
   const WORD channels = WORD(info->channels);
   const DWORD rate = DWORD(info->rate);
-  // One decoding pass into a growing block: decoding once to learn the length and again to keep the
-  // samples doubled the start-up's sound loading.
-  std::vector<char> decoded;
-  size_t used = 0;
+  // One decoding pass straight into the block the player keeps, grown as it fills: realloc leaves the new
+  // part unset, which the decoder writes, and moves large blocks by remapping their pages.
+  size_t capacity = 0, used = 0;
   int section = 0;
+  bool decoded = false;
   for (;;) {
-    if (decoded.size() - used < size_t(OggScratchBytes)) decoded.resize(decoded.size() * 2 + OggScratchBytes);
-    long got = ov_read(&vf, decoded.data() + used, OggScratchBytes, 0, 2, 1, &section);
-    if (got <= 0) break;
+    if (capacity - used < size_t(OggScratchBytes)) {
+      const size_t grown = capacity * 2 + OggScratchBytes;
+      BYTE* larger = static_cast<BYTE*>(std::realloc(fileData, grown));
+      if (!larger) break;
+      fileData = larger;
+      capacity = grown;
+    }
+    long got = ov_read(&vf, reinterpret_cast<char*>(fileData) + used, OggScratchBytes, 0, 2, 1, &section);
+    if (got <= 0) {
+      decoded = true;
+      break;
+    }
     used += size_t(got);
     if (used > DSBSIZE_MAX) break;  // more than a buffer can hold: refused below
   }
   ov_clear(&vf);
-  if (used == 0 || used > DSBSIZE_MAX) return false;
-  fileData = static_cast<BYTE*>(std::malloc(used));
-  if (!fileData) return false;
-  std::memcpy(fileData, decoded.data(), used);
+  if (!decoded || used == 0) {
+    FreeData();
+    return false;
+  }
+  // Give back what the last step of growth left over; a shrink that fails keeps the larger block.
+  if (BYTE* fitted = static_cast<BYTE*>(std::realloc(fileData, used))) fileData = fitted;
   sampleFormat = {WAVE_FORMAT_PCM, channels, rate, rate * channels * 2, WORD(channels * 2), 16, 0};
   format = &sampleFormat;
   pcm = fileData;

@@ -156,9 +156,10 @@ HRESULT SoundBuffer::Lock(DWORD offset, DWORD bytes, LPVOID* part1, LPDWORD byte
   DWORD first = std::min(bytes, size - offset);
   DWORD second = bytes - first;
   if (second > 0 && (!part2 || !bytes2)) return DSERR_INVALIDPARAM;
-  lockCopy.resize(bytes);
-  std::memcpy(lockCopy.data(), voice.data->data() + offset, first);
-  if (second) std::memcpy(lockCopy.data() + first, voice.data->data(), second);
+  // Built from the buffer's bytes, so the copy is not first cleared.
+  const uint8_t* bytesOf = voice.data->data();
+  lockCopy.assign(bytesOf + offset, bytesOf + offset + first);
+  lockCopy.insert(lockCopy.end(), bytesOf, bytesOf + second);
   locked = true;
   lockOffset = offset;
   lockBytes1 = first;

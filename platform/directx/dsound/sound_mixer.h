@@ -59,6 +59,11 @@ class SoundMixer {
   SoundMixer() = default;
   static void Callback(void* mixer, uint8_t* stream, int bytes);
   void MixVoiceInto(MixVoice& voice, int frames, std::vector<HANDLE>* signalled);
+  // The one voice playing, already in the device's shape, copied straight to the output.
+  void CopyVoiceInto(MixVoice& voice, int16_t* out, int frames, std::vector<HANDLE>* signalled);
+  // Moves the voice's cursor to `frame` (or stops and rewinds it) and collects the notifications passed.
+  static void FinishPeriod(MixVoice& voice, DWORD fromByte, double frame, bool wrapped, bool ended,
+                           std::vector<HANDLE>* signalled);
 
   std::mutex mutex;
   std::mutex deviceMutex;  // opening and closing; never held by the callback

@@ -5,7 +5,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/win32/layer_hooks.h"
@@ -53,10 +52,6 @@ bool EnsureSdl() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  // Mesa's software rasteriser starts one thread per core by default; for one 800x600 2D picture most
-  // of their time goes into waking each other. Two keep the frame well inside its 16 ms at far less CPU.
-  // A value the user set is kept, and GL drivers other than llvmpipe ignore it.
-  setenv("LP_NUM_THREADS", "2", 0);
   ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) == 0;
   // Without a desktop SDL falls back to drawing nowhere; a program would then run unseen. Only a
   // driver chosen on purpose (SDL_VIDEODRIVER) may be one that shows nothing.

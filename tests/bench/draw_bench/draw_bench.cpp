@@ -2,13 +2,16 @@
 // same scene through SDL2's own renderer, in the same run; prints both medians and the ratio. The OpenGL
 // display is set against SDL's accelerated renderer, one after the other (each holds its own GL context);
 // the Direct3D fall-back against SDL's software renderer, frame by frame in turn, so that a change in the
-// machine's load falls on both alike.
+// machine's load falls on both alike. With "apart" each side runs in a process of its own, in turn.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include <SDL.h>
 
+#include "tests/bench/draw_bench/draw_bench_apart.h"
 #include "tests/bench/draw_bench/draw_bench_engine.h"
 #include "tests/bench/draw_bench/draw_bench_sdl.h"
 #include "tests/bench/smoke_round.h"
@@ -18,8 +21,8 @@ namespace {
 using namespace draw_bench;
 
 void Print(const std::string& name, const Medians& m) {
-  std::printf("%-44s median %6.3f ms per frame (drawing %6.3f, present %6.3f)\n", name.c_str(), m.frame, m.draw,
-              m.present);
+  std::printf("%-44s median %6.3f ms per frame (drawing %6.3f, present %6.3f; CPU %6.3f)\n", name.c_str(), m.frame,
+              m.draw, m.present, m.cpu);
 }
 
 bool SdlFrameFailed() {
@@ -68,18 +71,34 @@ bool Compare(DisplayBackEnd backEnd, int measuredFrames) {
   return true;
 }
 
+int Usage() {
+  std::fprintf(stderr,
+               "usage: draw_bench [--smoke] [gl|d3d] | draw_bench gl|d3d apart [ROUNDS] | "
+               "draw_bench gl|d3d side ours|sdl\n");
+  return 2;
+}
+
 }  // namespace
 
-// No argument runs both pairings; "gl" or "d3d" runs one.
+// No argument runs both pairings in this process; "gl" or "d3d" runs one; "apart" runs each side of it in a
+// process of its own, in turn ("side" is what each of those processes runs).
 int main(int argc, char** argv) {
   const int measuredFrames = TakeSmokeFlag(&argc, &argv) ? SmokeMeasuredFrames : MeasuredFrames;
   const char* only = argc > 1 ? argv[1] : "";
-  if (*only && std::strcmp(only, "gl") != 0 && std::strcmp(only, "d3d") != 0) {
-    std::fprintf(stderr, "usage: draw_bench [--smoke] [gl|d3d]\n");
-    return 2;
+  if (*only && std::strcmp(only, "gl") != 0 && std::strcmp(only, "d3d") != 0) return Usage();
+  const DisplayBackEnd backEnd = std::strcmp(only, "d3d") == 0 ? Direct3DBackEnd : OpenGLBackEnd;
+  const char* mode = argc > 2 ? argv[2] : "";
+  if (std::strcmp(mode, "side") == 0) {
+    if (argc < 4 || (std::strcmp(argv[3], "ours") != 0 && std::strcmp(argv[3], "sdl") != 0)) return Usage();
+    return RunSide(backEnd, std::strcmp(argv[3], "ours") == 0) ? 0 : 1;
   }
   std::printf("stage frame: %zu rectangles at 800x600, %d frames measured after %d\n", StageFrame().size(),
               measuredFrames, WarmUpFrames);
+  if (std::strcmp(mode, "apart") == 0) {
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    return CompareApart(argv[0], backEnd, rounds) ? 0 : 1;
+  }
+  if (*mode) return Usage();
   if (std::strcmp(only, "d3d") != 0 && !Compare(OpenGLBackEnd, measuredFrames)) return 1;
   if (std::strcmp(only, "gl") != 0 && !Compare(Direct3DBackEnd, measuredFrames)) return 1;
   return 0;

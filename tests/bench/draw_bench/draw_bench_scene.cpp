@@ -69,6 +69,8 @@ double Median(std::vector<double>& times) {
 }
 }  // namespace
 
-Medians MediansOf(FrameTimes times) { return {Median(times.draw), Median(times.present), Median(times.frame)}; }
+Medians MediansOf(FrameTimes times) {
+  return {Median(times.draw), Median(times.present), Median(times.frame), Median(times.cpu)};
+}
 
 }  // namespace draw_bench

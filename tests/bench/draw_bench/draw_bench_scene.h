@@ -32,12 +32,13 @@ constexpr uint32_t KeyColour = 0xFFFF0000u;  // blue in this layout
 constexpr int WarmUpFrames = 30;
 constexpr int MeasuredFrames = 300, SmokeMeasuredFrames = 20;
 
-// Milliseconds per frame: drawing up to a glFinish, then the present, and the whole frame.
+// Milliseconds per frame: drawing up to a glFinish, then the present, the whole frame, and the CPU time of
+// every thread of the process during the frame.
 struct FrameTimes {
-  std::vector<double> draw, present, frame;
+  std::vector<double> draw, present, frame, cpu;
 };
 struct Medians {
-  double draw = 0, present = 0, frame = 0;
+  double draw = 0, present = 0, frame = 0, cpu = 0;
 };
 Medians MediansOf(FrameTimes times);
 

@@ -20,6 +20,9 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, Picture picture, bool keyed) {
 }  // namespace
 
 bool SdlScene::Open(bool software) {
+  // The software renderer draws into the window's own X11 framebuffer, as the layer's present does;
+  // otherwise SDL would put that surface on a GL texture of its own.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   window_ = SDL_CreateWindow("draw bench: SDL_RenderCopy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0);
   if (!window_) return false;

@@ -2,12 +2,14 @@
 // lost buffers and failed locks, and what SDL's disk driver writes when an effect plays at two volumes or is
 // replayed.
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "engine/sound/sound_player.h"
 #include "platform/testing/sound_hooks.h"
+#include "tests/engine/sound/game_folder.h"
 
 namespace {
 
@@ -167,6 +170,32 @@ TEST_F(SoundPlayerTest, DamagedOrMissingFilesLeaveAnEmptyPlayer) {
     player.PlaySample();  // an empty player ignores plays
   }
   EXPECT_FALSE(player.LoadSample((folder / "missing.wav").c_str(), 100, false, 1));
+}
+
+// The longest of the game's effects decodes to several times the decoder's step: every sample of it, as
+// vorbisfile gives them, is in the voice, and nothing more.
+TEST_F(SoundPlayerTest, AnOggEffectHoldsEverySampleItDecodesTo) {
+  const fs::path path = GameFolder() / "sfx" / "clock.ogg";
+  if (!fs::exists(path)) GTEST_SKIP() << "the effects are not built: " << path;
+  std::vector<char> expected;
+  OggVorbis_File vf;
+  ASSERT_EQ(ov_fopen(path.c_str(), &vf), 0);
+  char chunk[4096];
+  int section = 0;
+  for (long got; (got = ov_read(&vf, chunk, sizeof chunk, 0, 2, 1, &section)) > 0;)
+    expected.insert(expected.end(), chunk, chunk + got);
+  ov_clear(&vf);
+  ASSERT_GT(expected.size(), 4u * 65536) << "a sample shorter than the steps it grows by";
+  KSoundPlayer player;
+  ASSERT_TRUE(player.LoadSample(path.c_str(), 100, false, 2));
+  for (int voice = 0; voice < 2; ++voice) {
+    void *p1, *p2;
+    DWORD n1, n2;
+    ASSERT_EQ(player.GetVoice(voice)->Lock(0, 0, &p1, &n1, &p2, &n2, DSBLOCK_ENTIREBUFFER), DS_OK);
+    EXPECT_EQ(n1, expected.size()) << "voice " << voice;
+    EXPECT_TRUE(n1 == expected.size() && std::memcmp(p1, expected.data(), n1) == 0) << "voice " << voice;
+    player.GetVoice(voice)->Unlock(p1, n1, p2, n2);
+  }
 }
 
 TEST_F(SoundPlayerTest, WithoutDirectSoundEveryLoadFails) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/sound/sound_player.h"
+#include "tests/engine/sound/game_folder.h"
 #include "platform/testing/sound_hooks.h"
 
 namespace {
@@ -21,12 +22,6 @@ namespace fs = std::filesystem;
 constexpr int Rate = 44100;
 // Every wait of the stream: the device writes in real time, later on a loaded machine.
 constexpr auto StreamDeadline = std::chrono::seconds(60);
-
-// The main edition's program folder: <build>/trevolian, beside <build>/modules/tests/engine/.
-fs::path GameFolder() {
-  if (const char* set = getenv("QUARVEL_GAME_DIR")) return set;
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path() / "trevolian";
-}
 
 // "Z:\a\b": the form in which the game hands paths to the engine.
 std::string WindowsPath(const fs::path& path) {

@@ -182,6 +182,36 @@ TEST(ImageKitDecode, GifFramesAreClippedToTheLogicalScreen) {
   }
 }
 
+// An RLE jump or early end and a GIF frame smaller than its screen leave pixels unwritten; they must read
+// clear even where the store reuses the memory of a white picture of the same size, freed just before.
+TEST(ImageKitDecode, PixelsADecoderSkipsAreClearInReusedMemory) {
+  constexpr int Side = 32;
+  const std::vector<uint8_t> white(size_t(Side) * Side * 3, 255);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    DWORD format;
+  } cases[] = {
+      {"RLE8 ending at once", Bmp(Side, Side, 8, 1, SquarePalette, {0, 1}), CXIMAGE_FORMAT_BMP},
+      {"RLE4 jumping to the end", Bmp(Side, Side, 4, 2, SquarePalette, {0, 2, Side - 1, Side - 1, 0, 1}),
+       CXIMAGE_FORMAT_BMP},
+      {"GIF with a one-pixel transparent frame", Gif(Side, Side, 0, 0, 1, 1, false, {4}, 4), CXIMAGE_FORMAT_GIF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Decode(Bmp(Side, Side, 24, 0, {}, white), CXIMAGE_FORMAT_BMP).IsValid());
+    CxImage image = Decode(c.bytes, c.format);
+    ASSERT_EQ(image.GetWidth(), DWORD(Side));
+    int lit = 0;
+    for (int y = 0; y < Side; ++y)
+      for (int x = 0; x < Side; ++x) {
+        const Bgra p = PixelAt(image, x, y);
+        lit += p.b != 0 || p.g != 0 || p.r != 0;
+      }
+    EXPECT_EQ(lit, 0);
+  }
+}
+
 TEST(ImageKitDecode, ForgedSizesAreRefusedWithoutAllocating) {
   std::vector<uint8_t> hugeTga = Tga(2, 65535, 65535, 32, 0, {1, 2, 3, 4});
   std::vector<uint8_t> hugeBmp = Bmp(0x7FFFFFFF, 0x7FFFFFFF, 24, 0, {}, {1, 2, 3, 4});

@@ -256,6 +256,45 @@ TEST_F(DirectSoundTest, VolumeAndPanScaleTheWrittenChannels) {
   EXPECT_NEAR(right, 20000 * 0.5012 * 0.3162, 3);
 }
 
+// A voice alone at the device's format and full level reaches the device sample for sample; two at full
+// level add up and saturate.
+TEST_F(DirectSoundTest, AFullLevelVoiceComesThroughExactlyAndTwoSaturate) {
+  constexpr DWORD Frames = 4410;
+  IDirectSoundBuffer* ramp = Make(Frames * 4);
+  std::vector<int16_t> expected;
+  {
+    void *p1, *p2;
+    DWORD n1, n2;
+    ASSERT_EQ(ramp->Lock(0, 0, &p1, &n1, &p2, &n2, DSBLOCK_ENTIREBUFFER), DS_OK);
+    int16_t* s = static_cast<int16_t*>(p1);
+    for (DWORD i = 0; i < Frames; ++i) {
+      s[2 * i] = int16_t(int(i * 37 % 20000) - 10000);
+      s[2 * i + 1] = int16_t(-s[2 * i] / 3);
+      expected.insert(expected.end(), {s[2 * i], s[2 * i + 1]});
+    }
+    ASSERT_EQ(ramp->Unlock(p1, n1, p2, n2), DS_OK);
+  }
+  ASSERT_EQ(ramp->Play(0, 0, 0), DS_OK);
+  DWORD status = 1;
+  const auto deadline = Steady::now() + std::chrono::seconds(30);
+  while (ramp->GetStatus(&status) == DS_OK && status != 0 && Steady::now() < deadline) Sleep(10);
+  ASSERT_EQ(status, 0u);
+  IDirectSoundBuffer* loud = Make(44100 * 4);
+  IDirectSoundBuffer* louder = Make(44100 * 4);
+  Fill(loud, 20000, -20000);
+  Fill(louder, 20000, -20000);
+  const size_t before = test_hooks::ReadWrittenSound(raw).size();
+  ASSERT_EQ(loud->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
+  ASSERT_EQ(louder->Play(0, 0, DSBPLAY_LOOPING), DS_OK);
+  while (test_hooks::ReadWrittenSound(raw).size() < before + 44100 / 5 && Steady::now() < deadline) Sleep(20);
+  const std::vector<int16_t> out = CloseAndRead();
+  const auto first = std::find_if(out.begin(), out.end(), [](int16_t v) { return v != 0; });
+  ASSERT_GE(out.end() - first, long(expected.size()));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first));
+  EXPECT_EQ(*std::max_element(out.begin() + long(before), out.end()), 32767);
+  EXPECT_EQ(*std::min_element(out.begin() + long(before), out.end()), -32768);
+}
+
 TEST(DirectSoundCreateTest, FailsCleanlyWithoutADriver) {
   test_hooks::FailDirectSoundCreate(true);
   IDirectSound* ds = reinterpret_cast<IDirectSound*>(1);
