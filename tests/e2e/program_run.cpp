@@ -126,11 +126,13 @@ void ProgramRun::SetEnvironment(const std::string& name, const std::string& valu
   environment_.emplace_back(name, value);
 }
 
-// The window manager has taken the desktop once it names its check window on the root window.
+// The window manager maps windows once it has framed and mapped a probe window of ours: it names
+// itself on the root window before it does, and a program that maps its window in between may wait for
+// it for ever.
 bool ProgramRun::WaitForWindowManager() {
-  const std::string command = std::string(QUARVEL_XPROP) + " -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'";
-  const char* args[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-  return WaitUntil([&] { return RunToEnd(args) == 0; }, StartUpDeadlineMs);
+  const std::string deadline = std::to_string(StartUpDeadlineMs);
+  const char* args[] = {QUARVEL_WINDOW_MANAGER_PROBE, deadline.c_str(), nullptr};
+  return RunToEnd(args) == 0;
 }
 
 bool ProgramRun::Start(bool windowManager) {
