@@ -22,6 +22,7 @@ namespace {
 
 constexpr int ScreenshotBytes = 18 + 800 * 600 * 4;
 constexpr int ScreenshotWaitMs = 10000;
+const char* const PresentedFramesLog = "presented_frames.log";  // one line per frame, by the preloaded logger
 constexpr int PollMs = 50;
 // Long enough that a press the program took has shown its effect even on a loaded machine, so that
 // pressing again cannot act twice.
@@ -38,7 +39,7 @@ long NowMs() {
 bool WrittenByARun(const fs::path& relative) {
   const std::string name = relative.filename().string();
   return name.rfind("screenshot", 0) == 0 || name == "scores.txt" || name == "quarvel.cfg" ||
-         name.find(".tmp") != std::string::npos;
+         name == PresentedFramesLog || name.find(".tmp") != std::string::npos;
 }
 
 void CopyProgramFolder(const fs::path& source, const fs::path& target) {
@@ -99,11 +100,12 @@ ProgramRun::~ProgramRun() {
   if (ownsFolder_ && !folder_.empty()) fs::remove_all(folder_, ignored);
 }
 
-pid_t ProgramRun::Spawn(const char* const* argv, bool inFolder, const char* errorFile) {
+pid_t ProgramRun::Spawn(const char* const* argv, bool program, const char* errorFile) {
   const std::string errorPath = errorFile ? (folder_ / errorFile).string() : "/dev/null";
+  const std::string framesPath = (folder_ / PresentedFramesLog).string();
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  if (inFolder && chdir(folder_.c_str()) != 0) _exit(127);
+  if (program && chdir(folder_.c_str()) != 0) _exit(127);
   const int out = open("/dev/null", O_WRONLY), err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(out, 1);
   dup2(err, 2);
@@ -111,6 +113,10 @@ pid_t ProgramRun::Spawn(const char* const* argv, bool inFolder, const char* erro
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may ask for the disk driver
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+  if (program) {
+    setenv("LD_PRELOAD", QUARVEL_FRAME_LOG_LIBRARY, 1);
+    setenv("FRAME_LOG", framesPath.c_str(), 1);
+  }
   execv(argv[0], const_cast<char* const*>(argv));
   _exit(127);
 }
@@ -258,6 +264,10 @@ Frame ProgramRun::Screenshot(const std::string& key) {
   KeysUp(keys);
   if (!written) return Frame();
   screenshots_ = next;
+  // It sees the keys go up only between two frames: a press made again before its next frame would look
+  // to it like the same press held.
+  const int presented = PresentedFrames();
+  if (!WaitUntil([&] { return PresentedFrames() > presented; }, StartUpDeadlineMs)) return Frame();
   return ReadTga(file);
 }
 
@@ -323,6 +333,11 @@ bool ProgramRun::WaitForExit(int timeoutMs, int* exitCode) {
         return true;
       },
       timeoutMs);
+}
+
+int ProgramRun::PresentedFrames() const {
+  std::ifstream in(folder_ / PresentedFramesLog);
+  return int(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
 }
 
 std::string ProgramRun::ErrorOutput() const {

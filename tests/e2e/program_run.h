@@ -60,8 +60,9 @@ class ProgramRun {
   // way to the game window.
   bool AnswerLauncherWithEnter();
 
-  // Left Shift with F12 (or another key) and the next "screenshot%d.tga" it writes; empty when the
-  // program wrote none within a few seconds (it ignores keys before its window is up).
+  // Left Shift with F12 (or another key) and the next "screenshot%d.tga" it writes, once the program
+  // has presented a frame after the keys went up; empty when it wrote none within a few seconds (it
+  // ignores keys before its window is up) or did not go on.
   Frame Screenshot(const std::string& key = "F12");
   // The whole desktop as the X server shows it; empty when it could not be read.
   Frame CaptureDesktop();
@@ -78,6 +79,9 @@ class ProgramRun {
   bool WaitForExit(int timeoutMs, int* exitCode);
   bool Running();
 
+  // The frames the program has presented so far (OpenGL swaps and window-surface updates).
+  int PresentedFrames() const;
+
   // What the program wrote to its error output so far.
   std::string ErrorOutput() const;
 
@@ -87,7 +91,8 @@ class ProgramRun {
  private:
   // Says on the error output how the program ended and what it wrote, for a wait cut short by its end.
   void ReportEarlyEnd();
-  pid_t Spawn(const char* const* argv, bool inFolder, const char* errorFile);
+  // The program (in its folder, its presents logged) or a helper of the desktop.
+  pid_t Spawn(const char* const* argv, bool program, const char* errorFile);
   int RunToEnd(const char* const* argv);
   bool WaitForWindowManager();
   // True once the window whose name matches the pattern has the keyboard focus.
