@@ -3,6 +3,7 @@
 #include "tests/e2e/program_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ScreenshotBytes = 18 + 800 * 600 * 4;
-constexpr int ScreenshotWaitMs = 10000;
+constexpr int ScreenshotWaitMs = 30000;
 const char* const PresentedFramesLog = "presented_frames.log";  // one line per frame, by the preloaded logger
 constexpr int PollMs = 50;
 // Long enough that a press the program took has shown its effect even on a loaded machine, so that
@@ -78,6 +79,19 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   }
 }
 
+std::string ReadLineWithin(int fd, int timeoutMs) {
+  std::string line;
+  pollfd readable = {fd, POLLIN, 0};
+  char c;
+  for (long deadline = NowMs() + timeoutMs, left = timeoutMs; left > 0; left = deadline - NowMs()) {
+    if (poll(&readable, 1, int(left)) <= 0) continue;
+    if (read(fd, &c, 1) != 1) return std::string();
+    if (c == '\n') return line;
+    line += c;
+  }
+  return std::string();
+}
+
 ProgramRun::ProgramRun(Edition edition, const fs::path& parent) : edition_(edition) {
   const bool main = edition == Edition::Main;
   const fs::path source = main ? QUARVEL_MAIN_DIR : QUARVEL_CLASSIC_DIR;
@@ -121,10 +135,19 @@ pid_t ProgramRun::Spawn(const char* const* argv, bool program, const char* error
   _exit(127);
 }
 
-int ProgramRun::RunToEnd(const char* const* argv) {
+int ProgramRun::RunToEnd(const char* const* argv, int timeoutMs) {
   const pid_t pid = Spawn(argv, false, nullptr);
+  if (pid <= 0) return -1;
   int status = 0;
-  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+  // Polled finely: helpers run for every key and picture, and most end within a few milliseconds.
+  for (long deadline = NowMs() + timeoutMs; waitpid(pid, &status, WNOHANG) == 0;) {
+    if (NowMs() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -138,7 +161,7 @@ void ProgramRun::SetEnvironment(const std::string& name, const std::string& valu
 bool ProgramRun::WaitForWindowManager() {
   const std::string deadline = std::to_string(StartUpDeadlineMs);
   const char* args[] = {QUARVEL_WINDOW_MANAGER_PROBE, deadline.c_str(), nullptr};
-  return RunToEnd(args) == 0;
+  return RunToEnd(args, StartUpDeadlineMs) == 0;
 }
 
 bool ProgramRun::Start(bool windowManager) {
@@ -150,9 +173,7 @@ bool ProgramRun::Start(bool windowManager) {
   const char* xArgs[] = {QUARVEL_XVFB, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr};
   xserver_ = Spawn(xArgs, false, nullptr);
   close(pipeFds[1]);
-  std::string number;
-  char c;
-  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  const std::string number = ReadLineWithin(pipeFds[0], StartUpDeadlineMs);
   close(pipeFds[0]);
   if (number.empty()) return false;
   display_ = ":" + number;
@@ -257,6 +278,8 @@ Frame ProgramRun::Screenshot(const std::string& key) {
   // Held until the file is written (the program waits for the keys to be let go after each one): a
   // short press falls between two frames of a slow program.
   const std::vector<std::string> keys = KeyNames("Shift_L " + key);
+  // Keys pressed before its window is up never reach it: it has one once it presents frames.
+  if (!WaitUntil([&] { return PresentedFrames() > 0; }, ScreenshotWaitMs)) return Frame();
   KeysDown(keys);
   std::error_code error;
   const bool written = WaitUntil(
