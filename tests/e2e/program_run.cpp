@@ -3,6 +3,7 @@
 #include "tests/e2e/program_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ScreenshotBytes = 18 + 800 * 600 * 4;
-constexpr int ScreenshotWaitMs = 10000;
+constexpr int ScreenshotWaitMs = 30000;
+const char* const PresentedFramesLog = "presented_frames.log";  // one line per frame, by the preloaded logger
 constexpr int PollMs = 50;
 // Long enough that a press the program took has shown its effect even on a loaded machine, so that
 // pressing again cannot act twice.
@@ -38,7 +40,7 @@ long NowMs() {
 bool WrittenByARun(const fs::path& relative) {
   const std::string name = relative.filename().string();
   return name.rfind("screenshot", 0) == 0 || name == "scores.txt" || name == "quarvel.cfg" ||
-         name.find(".tmp") != std::string::npos;
+         name == PresentedFramesLog || name.find(".tmp") != std::string::npos;
 }
 
 void CopyProgramFolder(const fs::path& source, const fs::path& target) {
@@ -77,6 +79,19 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   }
 }
 
+std::string ReadLineWithin(int fd, int timeoutMs) {
+  std::string line;
+  pollfd readable = {fd, POLLIN, 0};
+  char c;
+  for (long deadline = NowMs() + timeoutMs, left = timeoutMs; left > 0; left = deadline - NowMs()) {
+    if (poll(&readable, 1, int(left)) <= 0) continue;
+    if (read(fd, &c, 1) != 1) return std::string();
+    if (c == '\n') return line;
+    line += c;
+  }
+  return std::string();
+}
+
 ProgramRun::ProgramRun(Edition edition, const fs::path& parent) : edition_(edition) {
   const bool main = edition == Edition::Main;
   const fs::path source = main ? QUARVEL_MAIN_DIR : QUARVEL_CLASSIC_DIR;
@@ -99,11 +114,12 @@ ProgramRun::~ProgramRun() {
   if (ownsFolder_ && !folder_.empty()) fs::remove_all(folder_, ignored);
 }
 
-pid_t ProgramRun::Spawn(const char* const* argv, bool inFolder, const char* errorFile) {
+pid_t ProgramRun::Spawn(const char* const* argv, bool program, const char* errorFile) {
   const std::string errorPath = errorFile ? (folder_ / errorFile).string() : "/dev/null";
+  const std::string framesPath = (folder_ / PresentedFramesLog).string();
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  if (inFolder && chdir(folder_.c_str()) != 0) _exit(127);
+  if (program && chdir(folder_.c_str()) != 0) _exit(127);
   const int out = open("/dev/null", O_WRONLY), err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(out, 1);
   dup2(err, 2);
@@ -111,14 +127,27 @@ pid_t ProgramRun::Spawn(const char* const* argv, bool inFolder, const char* erro
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // a test may ask for the disk driver
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
+  if (program) {
+    setenv("LD_PRELOAD", QUARVEL_FRAME_LOG_LIBRARY, 1);
+    setenv("FRAME_LOG", framesPath.c_str(), 1);
+  }
   execv(argv[0], const_cast<char* const*>(argv));
   _exit(127);
 }
 
-int ProgramRun::RunToEnd(const char* const* argv) {
+int ProgramRun::RunToEnd(const char* const* argv, int timeoutMs) {
   const pid_t pid = Spawn(argv, false, nullptr);
+  if (pid <= 0) return -1;
   int status = 0;
-  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+  // Polled finely: helpers run for every key and picture, and most end within a few milliseconds.
+  for (long deadline = NowMs() + timeoutMs; waitpid(pid, &status, WNOHANG) == 0;) {
+    if (NowMs() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -126,11 +155,13 @@ void ProgramRun::SetEnvironment(const std::string& name, const std::string& valu
   environment_.emplace_back(name, value);
 }
 
-// The window manager has taken the desktop once it names its check window on the root window.
+// The window manager maps windows once it has framed and mapped a probe window of ours: it names
+// itself on the root window before it does, and a program that maps its window in between may wait for
+// it for ever.
 bool ProgramRun::WaitForWindowManager() {
-  const std::string command = std::string(QUARVEL_XPROP) + " -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'";
-  const char* args[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-  return WaitUntil([&] { return RunToEnd(args) == 0; }, StartUpDeadlineMs);
+  const std::string deadline = std::to_string(StartUpDeadlineMs);
+  const char* args[] = {QUARVEL_WINDOW_MANAGER_PROBE, deadline.c_str(), nullptr};
+  return RunToEnd(args, StartUpDeadlineMs) == 0;
 }
 
 bool ProgramRun::Start(bool windowManager) {
@@ -142,9 +173,7 @@ bool ProgramRun::Start(bool windowManager) {
   const char* xArgs[] = {QUARVEL_XVFB, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr};
   xserver_ = Spawn(xArgs, false, nullptr);
   close(pipeFds[1]);
-  std::string number;
-  char c;
-  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  const std::string number = ReadLineWithin(pipeFds[0], StartUpDeadlineMs);
   close(pipeFds[0]);
   if (number.empty()) return false;
   display_ = ":" + number;
@@ -249,6 +278,8 @@ Frame ProgramRun::Screenshot(const std::string& key) {
   // Held until the file is written (the program waits for the keys to be let go after each one): a
   // short press falls between two frames of a slow program.
   const std::vector<std::string> keys = KeyNames("Shift_L " + key);
+  // Keys pressed before its window is up never reach it: it has one once it presents frames.
+  if (!WaitUntil([&] { return PresentedFrames() > 0; }, ScreenshotWaitMs)) return Frame();
   KeysDown(keys);
   std::error_code error;
   const bool written = WaitUntil(
@@ -256,6 +287,10 @@ Frame ProgramRun::Screenshot(const std::string& key) {
   KeysUp(keys);
   if (!written) return Frame();
   screenshots_ = next;
+  // It sees the keys go up only between two frames: a press made again before its next frame would look
+  // to it like the same press held.
+  const int presented = PresentedFrames();
+  if (!WaitUntil([&] { return PresentedFrames() > presented; }, StartUpDeadlineMs)) return Frame();
   return ReadTga(file);
 }
 
@@ -321,6 +356,11 @@ bool ProgramRun::WaitForExit(int timeoutMs, int* exitCode) {
         return true;
       },
       timeoutMs);
+}
+
+int ProgramRun::PresentedFrames() const {
+  std::ifstream in(folder_ / PresentedFramesLog);
+  return int(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
 }
 
 std::string ProgramRun::ErrorOutput() const {

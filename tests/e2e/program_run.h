@@ -18,6 +18,7 @@ constexpr Area EpisodeTopArea = {0, 0, 800, 230};  // above the progress bars an
 // Generous deadlines: CI may run the suite on a loaded two-core machine.
 constexpr int StartUpDeadlineMs = 60000;
 constexpr int ExitDeadlineMs = 30000;
+constexpr int HelperDeadlineMs = 30000;  // xdotool, xwd and the like end in moments; a hung one is ended
 
 class ProgramRun {
  public:
@@ -60,8 +61,9 @@ class ProgramRun {
   // way to the game window.
   bool AnswerLauncherWithEnter();
 
-  // Left Shift with F12 (or another key) and the next "screenshot%d.tga" it writes; empty when the
-  // program wrote none within a few seconds (it ignores keys before its window is up).
+  // Left Shift with F12 (or another key) and the next "screenshot%d.tga" it writes, once the program
+  // has presented a frame after the keys went up; empty when it wrote none within tens of seconds or
+  // did not go on. The keys go down once it presents frames: before its window is up they would be lost.
   Frame Screenshot(const std::string& key = "F12");
   // The whole desktop as the X server shows it; empty when it could not be read.
   Frame CaptureDesktop();
@@ -78,6 +80,9 @@ class ProgramRun {
   bool WaitForExit(int timeoutMs, int* exitCode);
   bool Running();
 
+  // The frames the program has presented so far (OpenGL swaps and window-surface updates).
+  int PresentedFrames() const;
+
   // What the program wrote to its error output so far.
   std::string ErrorOutput() const;
 
@@ -87,8 +92,10 @@ class ProgramRun {
  private:
   // Says on the error output how the program ended and what it wrote, for a wait cut short by its end.
   void ReportEarlyEnd();
-  pid_t Spawn(const char* const* argv, bool inFolder, const char* errorFile);
-  int RunToEnd(const char* const* argv);
+  // The program (in its folder, its presents logged) or a helper of the desktop.
+  pid_t Spawn(const char* const* argv, bool program, const char* errorFile);
+  // Runs a helper to its end and gives its exit code; -1 when it failed or was ended at the deadline.
+  int RunToEnd(const char* const* argv, int timeoutMs = HelperDeadlineMs);
   bool WaitForWindowManager();
   // True once the window whose name matches the pattern has the keyboard focus.
   bool WaitForKeyboardFocus(const std::string& namePattern, int timeoutMs);
@@ -108,3 +115,5 @@ class ProgramRun {
 
 // Polls until the condition holds; false once timeoutMs have passed without it.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
+// The next line another process writes to the descriptor, without its end; empty on time-out or end.
+std::string ReadLineWithin(int fd, int timeoutMs);

@@ -30,11 +30,12 @@ TEST_P(QuarvelEarlyEndTest, WithoutTheStageTimesItReportsThemAndEndsWithCodeZero
   ASSERT_TRUE(run.Start(false));
   ASSERT_TRUE(run.WaitForWindow("Welcome to QUARVEL")) << run.ErrorOutput();
   int code = -2;
-  bool ended = false;
-  for (int attempt = 0; attempt < 60 && !ended; ++attempt) {
-    run.Press("Return");  // until the launcher has taken it
-    ended = run.WaitForExit(500, &code);
-  }
+  const bool ended = WaitUntil(
+      [&] {
+        run.Press("Return");  // until the launcher has taken it
+        return run.WaitForExit(500, &code);
+      },
+      StartUpDeadlineMs);
   ASSERT_TRUE(ended) << run.ErrorOutput();
   EXPECT_EQ(code, 0) << run.ErrorOutput();
   EXPECT_NE(run.ErrorOutput().find("[message box] QUARVEL internal error: Load game's times file Failed!"),

@@ -45,9 +45,7 @@ class ServiceProcess {
       _exit(127);
     }
     close(out[1]);
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    const std::string line = ReadLineWithin(out[0], StartUpDeadlineMs);
     close(out[0]);
     if (line.rfind("port ", 0) == 0) port_ = std::stoi(line.substr(5));
   }

@@ -1,5 +1,6 @@
 // The disk syncs where the C library is POSIX: fsync of the file, and of its folder after the rename,
-// which is what makes the new name itself survive; a file may be written when it opens for writing.
+// which is what makes the new name itself survive; ftruncate cuts a file; a file may be written when it
+// opens for writing.
 #include "game/files/disk/disk_sync.h"
 
 #include <fcntl.h>
@@ -26,6 +27,8 @@ bool MayWriteFile(const char* path) {
   close(descriptor);
   return true;
 }
+
+bool CutFile(std::FILE* file, size_t size) { return ftruncate(fileno(file), off_t(size)) == 0; }
 
 bool SyncFileToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
 

@@ -27,10 +27,12 @@ fs::path FileNamedBy(const char* path) {
   return file;
 }
 
+// Writes the bytes from the file's start over whatever it held, then cuts it where they end: a file
+// rewritten in place keeps its old length until the new bytes are in, and is never left empty.
 bool WriteSynced(std::FILE* file, const void* bytes, size_t size) {
   bool written = std::fwrite(bytes, 1, size, file) == size;
   written = std::fflush(file) == 0 && written;
-  written = written && SyncFileToDisk(file);
+  written = written && CutFile(file, size) && SyncFileToDisk(file);
   return std::fclose(file) == 0 && written;
 }
 
@@ -55,8 +57,9 @@ bool ReplaceWholeFile(const char* path, const void* bytes, size_t size) {
   const std::string temporary = target.string() + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) {
-    // No file can be made beside it (a folder the user may not write): the file itself is rewritten.
-    file = std::fopen(target.string().c_str(), "wb");
+    // No file can be made beside it (a folder the user may not write): the file itself is rewritten,
+    // opened without cutting it first.
+    file = std::fopen(target.string().c_str(), fs::exists(old) ? "r+b" : "wb");
     return file && WriteSynced(file, bytes, size);
   }
   if (fs::exists(old)) fs::permissions(temporary, old.permissions(), error);

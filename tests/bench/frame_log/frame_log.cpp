@@ -22,13 +22,12 @@ FILE* LogFile() {
 }
 
 void Record(char kind) {
-  static unsigned written = 0;
   FILE* file = LogFile();
   if (!file) return;
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   std::fprintf(file, "%c %lld\n", kind, static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
-  if (++written % 30 == 0) std::fflush(file);  // a program ended by a signal loses at most half a second
+  std::fflush(file);  // read while the program runs (the end-to-end harness waits for frames), and kept by a kill
 }
 
 template <typename Function>

@@ -1,8 +1,11 @@
 // What a save does with what stands in its way: what the user may not write, a symbolic link, a file's
 // mode, a full disk. The suite runs as root, who may write anything: each case about what the user may
 // write runs in a child that has dropped to an ordinary user.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +158,32 @@ TEST_F(SaveObstaclesTest, AWriteProtectedStoredSettingsFileIsReadAndLeftStored) 
         std::_Exit(fault.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveObstaclesTest, AFileRewrittenInPlaceKeepsItsOldBytesUntilTheNewOnesAreWritten) {
+  const std::string expected = NewBytes(ScoreSave);
+  // A folder in the temporary file's place: the score file itself is rewritten.
+  fs::create_directories(std::string(DataPath(ScoreFileName)) + ".tmp");
+  // The system takes only the first bytes of the write, as when the program is killed in it or the disk
+  // fills up: the rest of the file must still be the old one, never cut away before.
+  for (const rlim_t taken : {rlim_t(0), rlim_t(4)}) {
+    WriteDataFile(ScoreFileName, OldBytes);
+    EXPECT_EXIT(
+        {
+          std::signal(SIGXFSZ, SIG_IGN);
+          rlimit limit = {};
+          getrlimit(RLIMIT_FSIZE, &limit);
+          limit.rlim_cur = taken;
+          if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+          SaveScoreFile();
+          const std::string now = ReadDataFile(ScoreFileName).value_or("(missing)");
+          const std::string left = expected.substr(0, taken) + OldBytes.substr(taken);
+          if (now != left) std::fprintf(stderr, "left \"%s\" instead of \"%s\"\n", now.c_str(), left.c_str());
+          std::_Exit(now == left ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << taken << " bytes taken";
+  }
 }
 
 TEST_F(SaveObstaclesTest, ASaveThatFailsOnTheWayKeepsThePreviousFileWhole) {
