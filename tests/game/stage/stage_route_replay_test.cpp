@@ -18,6 +18,7 @@
 #include "game/objects/object_list.h"
 #include "game/stage/level_file.h"
 #include "game/states/game_state_machine.h"
+#include "tests/game/stage/shipped_stages.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -46,10 +47,6 @@ struct Route {
   std::vector<Move> moves;
 };
 
-std::string StageName(int episode, int stage) {
-  return "e" + std::to_string(episode) + "s" + std::to_string(stage);
-}
-
 bool ReadCell(std::istream& in, Cell& cell) {
   char comma = 0;
   return static_cast<bool>(in >> cell.column >> comma >> cell.row) && comma == ',';
@@ -69,12 +66,6 @@ bool ReadRoute(const std::string& name, Route& route) {
     return in.eof() && !route.moves.empty();
   }
   return false;
-}
-
-void CopyShippedFile(const std::string& name) {
-  const fs::path target = TestPlatform().DataFolder() / "mosk";
-  fs::create_directories(target);
-  fs::copy_file(fs::path(QUARVEL_DATA_DIR) / "mosk" / name, target / name, fs::copy_options::overwrite_existing);
 }
 
 int Y(const GameObject& player) { return static_cast<int>(player.y); }
@@ -189,9 +180,6 @@ TEST_P(StageRouteReplayTest, TheSolverRouteTakesEveryGoldAndReachesTheDoor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedStages, StageRouteReplayTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::Range(1, 21)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                           return StageName(std::get<0>(info.param), std::get<1>(info.param));
-                         });
+                         ::testing::Combine(::testing::Range(1, 6), ::testing::Range(1, 21)), StageInstanceName);
 
 }  // namespace
