@@ -16,7 +16,8 @@
 #include "game/stage/level_file.h"
 #include "game/states/game_state_machine.h"
 #include "game/transitions/curtain.h"
-#include "tests/game/stage/shipped_stages.h"
+#include "tests/game/stage/shipped_stage_files.h"
+#include "tests/stage_replay/route_replay.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -31,6 +32,10 @@ constexpr int TutorialStages = 5;
 constexpr int IntroFrameLimit = 60 * 60;
 
 const char* const DifficultyNames[] = {"easy", "normal", "hard"};
+
+std::string StageInstanceName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+  return StageName(std::get<0>(info.param), std::get<1>(info.param));
+}
 
 float LookSecondsFor(int episode, int stage, int difficulty) {
   return episode == 1 && stage <= TutorialStages ? TutorialLookSeconds : LookSeconds[difficulty];
