@@ -105,6 +105,8 @@ TEST_P(StageStandingStartTest, AStillPlayerIsNotCaughtBeforeItHasLookedAround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedStages, StageStandingStartTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::Range(1, 21)), StageInstanceName);
+                         ::testing::Combine(::testing::Range(1, EpisodeCount + 1),
+                                            ::testing::Range(1, StagesPerEpisode + 1)),
+                         StageInstanceName);
 
 }  // namespace
