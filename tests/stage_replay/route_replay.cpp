@@ -62,8 +62,8 @@ bool ReadRoute(const std::string& routesFile, const std::string& name, Route& ro
 
 // Where a move ends at a step that may not divide the cell: at or just right of the column's line,
 // so that the cell under the player's centre and under its left edge (where a bomb falls) is the
-// column's; within a step of the row's line (a climb passes it: a player's ladder ends where it
-// will).
+// column's; within a step of the row's line either way, since a climb stops where its last step
+// took it.
 bool RestsOn(const GameObject& player, Cell cell, float step) {
   const float x = player.x, y = std::trunc(player.y);
   return player.vy == 0.0f && x >= 16 * cell.column && x < 16 * cell.column + step && y > 16 * cell.row - step &&
@@ -125,6 +125,7 @@ class Replay {
       int spent = 0;
       while (GameState == StatePlaying && spent++ < FramesPerMove) {
         const GameObject* player = FindObject(ObjPlayer, 1);
+        // A move ends once its steering has nothing left to press and the player rests.
         const uint32_t word = InputFor(move, from, *player, step, bombLit);
         if (word == 0 && RestsOn(*player, move.to, step)) break;
         Frame(word);
