@@ -169,6 +169,11 @@ std::string StageName(int episode, int stage) {
   return "e" + std::to_string(episode) + "s" + std::to_string(stage);
 }
 
+std::string ReplayCaseName(const ::testing::TestParamInfo<ReplayCase>& info) {
+  const auto [step, episode, stage] = info.param;
+  return StageName(episode, stage) + "_step" + std::to_string(static_cast<int>(step));
+}
+
 float FrameTimeForStep(float step) { return step / PlayerSpeed; }
 
 void StartReplayStage(int episode, int stage) {

@@ -3,15 +3,29 @@
 // position at a fixed step per frame, with the enemies taken off the stage.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
+
+#include "game/core/game_globals.h"
 
 // The steps a frame can carry the player: the smallest the replays ever used, one between, and the
 // largest the frame time allows.
 inline constexpr float ReplaySteps[] = {2.0f, 5.0f, 8.0f};
 
 std::string StageName(int episode, int stage);
+
+// One replay: the step, the episode and the stage; every shipped stage at every step, and the case's
+// name ("e1s1_step5").
+using ReplayCase = std::tuple<float, int, int>;
+inline auto EveryReplayCase() {
+  return ::testing::Combine(::testing::ValuesIn(ReplaySteps), ::testing::Range(1, EpisodeCount + 1),
+                            ::testing::Range(1, StagesPerEpisode + 1));
+}
+std::string ReplayCaseName(const ::testing::TestParamInfo<ReplayCase>& info);
 
 // The frame time at which the player's walk is the given step (its limit included).
 float FrameTimeForStep(float step);

@@ -3,9 +3,6 @@
 // and state machine; the stage must end at the door with every gold taken, on hard's clock.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <tuple>
-
 #include "classic/states/classic_state_machine.h"
 #include "game/core/game_globals.h"
 #include "tests/classic/display/classic_display_fixture.h"
@@ -14,7 +11,7 @@
 namespace {
 
 class ClassicRouteReplayTest : public ClassicDisplayTest,
-                               public ::testing::WithParamInterface<std::tuple<float, int, int>> {};
+                               public ::testing::WithParamInterface<ReplayCase> {};
 
 TEST_P(ClassicRouteReplayTest, TheSolverRouteTakesEveryGoldAndReachesTheDoor) {
   const auto [step, episode, stage] = GetParam();
@@ -23,12 +20,6 @@ TEST_P(ClassicRouteReplayTest, TheSolverRouteTakesEveryGoldAndReachesTheDoor) {
   ReplayRoute(QUARVEL_DATA_DIR "/stage_routes.txt", episode, stage, step, RunGameFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedStages, ClassicRouteReplayTest,
-                         ::testing::Combine(::testing::ValuesIn(ReplaySteps), ::testing::Range(1, EpisodeCount + 1),
-                                            ::testing::Range(1, StagesPerEpisode + 1)),
-                         [](const ::testing::TestParamInfo<ClassicRouteReplayTest::ParamType>& info) {
-                           return StageName(std::get<1>(info.param), std::get<2>(info.param)) + "_step" +
-                                  std::to_string(static_cast<int>(std::get<0>(info.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(ShippedStages, ClassicRouteReplayTest, EveryReplayCase(), ReplayCaseName);
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <tuple>
 
 #include "game/core/game_globals.h"
 #include "game/states/game_state_machine.h"
@@ -17,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StageRouteReplayTest : public GameTest, public ::testing::WithParamInterface<std::tuple<float, int, int>> {};
+class StageRouteReplayTest : public GameTest, public ::testing::WithParamInterface<ReplayCase> {};
 
 TEST_P(StageRouteReplayTest, TheSolverRouteTakesEveryGoldAndReachesTheDoor) {
   const auto [step, episode, stage] = GetParam();
@@ -35,12 +34,6 @@ TEST_P(StageRouteReplayTest, TheSolverRouteTakesEveryGoldAndReachesTheDoor) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedStages, StageRouteReplayTest,
-                         ::testing::Combine(::testing::ValuesIn(ReplaySteps), ::testing::Range(1, EpisodeCount + 1),
-                                            ::testing::Range(1, StagesPerEpisode + 1)),
-                         [](const ::testing::TestParamInfo<StageRouteReplayTest::ParamType>& info) {
-                           return StageName(std::get<1>(info.param), std::get<2>(info.param)) + "_step" +
-                                  std::to_string(static_cast<int>(std::get<0>(info.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(ShippedStages, StageRouteReplayTest, EveryReplayCase(), ReplayCaseName);
 
 }  // namespace
