@@ -8,18 +8,13 @@
 
 #include "game/core/game_globals.h"
 #include "game/states/game_state_machine.h"
+#include "tests/game/stage/shipped_stage_files.h"
 #include "tests/stage_replay/route_replay.h"
 #include "tests/support/game_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void CopyShippedFile(const std::string& name) {
-  const fs::path target = TestPlatform().DataFolder() / "mosk";
-  fs::create_directories(target);
-  fs::copy_file(fs::path(QUARVEL_DATA_DIR) / "mosk" / name, target / name, fs::copy_options::overwrite_existing);
-}
 
 class StageRouteReplayTest : public GameTest, public ::testing::WithParamInterface<ReplayCase> {};
 
