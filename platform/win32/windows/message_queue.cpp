@@ -10,6 +10,7 @@
 #include "platform/win32/windows/sdl_event_translation.h"
 #include "platform/win32/windows/sdl_session.h"
 #include "platform/win32/windows/window_system.h"
+#include "platform/win32/windows/x11_window_mapping.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void QueueSentMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PumpSdlEvents() {
   if (!EnsureSdl()) return;
+  RemindWindowManager();
   SDL_Event event;
   while (SDL_PollEvent(&event)) TranslateSdlEvent(event);
 }

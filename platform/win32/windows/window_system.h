@@ -50,6 +50,8 @@ HWND WindowFromSdlId(Uint32 id);
 // Any live window, for events that name none.
 HWND FirstWindow();
 bool IsLiveWindow(HWND window);
+// Gives the SDL window the border and resizing of the window's style.
+void ApplyFrame(HWND window);
 // Re-decides full screen for every window after a display-mode or style change.
 void UpdateFullScreenWindows();
 // Where the client picture lands inside the SDL window's drawable, aspect kept.
