@@ -7,6 +7,7 @@
 #include <atomic>
 #include <deque>
 
+#include "platform/win32/windows/end_request.h"
 #include "platform/win32/windows/sdl_event_translation.h"
 #include "platform/win32/windows/sdl_session.h"
 #include "platform/win32/windows/window_system.h"
@@ -97,6 +98,9 @@ void PumpSdlEvents() {
   RemindWindowManager();
   SDL_Event event;
   while (SDL_PollEvent(&event)) TranslateSdlEvent(event);
+  // A signal's end request closes the window in front, as its close box would.
+  if (HWND newest = NewestWindow())
+    if (TakeEndRequest()) PostMessageA(newest, WM_CLOSE, 0, 0);
 }
 
 void ResetQueue() {

@@ -112,6 +112,15 @@ HWND WindowFromSdlId(Uint32 id) {
 
 HWND FirstWindow() { return Windows().empty() ? nullptr : *Windows().begin(); }
 
+HWND NewestWindow() {
+  HWND newest = nullptr;
+  for (HWND w : Windows()) {
+    const bool better = !newest || (w->visible != newest->visible ? w->visible : w->madeAs > newest->madeAs);
+    if (better) newest = w;
+  }
+  return newest;
+}
+
 bool IsLiveWindow(HWND window) { return window && Windows().count(window) > 0; }
 
 void ApplyFrame(HWND w) {
@@ -259,6 +268,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   w->parent = parent;
   w->instance = instance;
   w->rect = RECT{x, y, x + width, y + height};
+  static unsigned long windowsMade = 0;
+  w->madeAs = ++windowsMade;
   w->sdl = NewSdlWindow(w.get(), 0);
   if (!w->sdl) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
