@@ -137,6 +137,11 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   while (!TakeMessage(msg, window, filterMin, filterMax, true)) {
     ++messageWaitsBegun;
+    // SDL's wait would read a MapNotify before the pump can complete that window's show.
+    if (platform::AwaitingWindowManager()) {
+      SDL_Delay(10);
+      continue;
+    }
     SDL_Event event;
     // Sleeps until SDL has an event; the time-out only bounds the wait for messages from other sources.
     if (SDL_WaitEventTimeout(&event, 100)) platform::TranslateSdlEvent(event);

@@ -34,6 +34,24 @@ bool Viewable(const X11Window& x) {
   return XGetWindowAttributes(x.display, x.window, &attributes) && attributes.map_state == IsViewable;
 }
 
+// Looks through the events Xlib has read for the window's MapNotify, leaving them all to SDL.
+bool MapNotifyQueued(const X11Window& x) {
+  struct Search {
+    Window window;
+    bool found;
+  } search = {x.window, false};
+  XEvent ignored;
+  XCheckIfEvent(
+      x.display, &ignored,
+      [](Display*, XEvent* e, XPointer arg) -> Bool {
+        auto* s = reinterpret_cast<Search*>(arg);
+        if (e->type == MapNotify && e->xmap.window == s->window) s->found = true;
+        return False;
+      },
+      reinterpret_cast<XPointer>(&search));
+  return search.found;
+}
+
 // Shown windows not yet mapped, with the time to ask the manager again.
 std::map<SDL_Window*, Uint64>& Unmapped() {
   static std::map<SDL_Window*, Uint64> windows;
@@ -55,12 +73,12 @@ void MapSdlWindow(SDL_Window* window) {
   for (; !viewable && SDL_GetTicks64() < deadline; viewable = Viewable(x)) SDL_Delay(5);
   if (viewable) {
     Unmapped().erase(window);
-    // Without a window manager nobody hands out the keyboard.
-    if (IsHeadless()) XSetInputFocus(x.display, x.window, RevertToNone, CurrentTime);
+    // Mapped, and its MapNotify not yet taken from the queue: SDL's show finds it at once, and does what
+    // else it does on a show (the focus without a window manager, the frame's size).
+    SDL_ShowWindow(window);
   } else {
     Unmapped()[window] = SDL_GetTicks64() + RemindEveryMs;
   }
-  SDL_PumpEvents();  // SDL takes the MapNotify, if there is one yet, and marks the window shown
 }
 
 void WithdrawSdlWindow(SDL_Window* window) {
@@ -75,22 +93,26 @@ void WithdrawSdlWindow(SDL_Window* window) {
 }
 
 void RemindWindowManager() {
-  if (Unmapped().empty()) return;
   const Uint64 now = SDL_GetTicks64();
   for (auto it = Unmapped().begin(); it != Unmapped().end();) {
     X11Window x;
-    if (now < it->second || !X11Of(it->first, &x)) {
-      ++it;
-    } else if (Viewable(x)) {
+    if (!X11Of(it->first, &x) || (SDL_GetWindowFlags(it->first) & SDL_WINDOW_SHOWN)) {
+      it = Unmapped().erase(it);  // SDL took the MapNotify itself
+    } else if (MapNotifyQueued(x)) {
+      SDL_ShowWindow(it->first);  // as after a map within the wait
       it = Unmapped().erase(it);
     } else {
-      XMapRaised(x.display, x.window);
-      XFlush(x.display);
-      it->second = now + RemindEveryMs;
+      if (now >= it->second) {
+        XMapRaised(x.display, x.window);
+        XFlush(x.display);
+        it->second = now + RemindEveryMs;
+      }
       ++it;
     }
   }
 }
+
+bool AwaitingWindowManager() { return !Unmapped().empty(); }
 
 bool BorderChangeIsSafe(SDL_Window* window) {
   X11Window x;

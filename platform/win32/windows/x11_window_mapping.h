@@ -10,9 +10,12 @@ namespace platform {
 void MapSdlWindow(SDL_Window* window);
 // Withdraws the window, mapped or still waiting for the manager, without waiting for the unmap.
 void WithdrawSdlWindow(SDL_Window* window);
-// Asks again for windows that are still unmapped a while after they were shown: a manager that took over
-// the desktop just as one was mapped may never have seen the request. The message pump calls it.
+// Completes the show of windows the manager has mapped since, and asks again for those still unmapped a
+// while after they were shown: a manager that took over the desktop just as one was mapped may never have
+// seen the request. The message pump calls it before it lets SDL read the events.
 void RemindWindowManager();
+// True while a shown window waits for the manager to map it.
+bool AwaitingWindowManager();
 // SDL waits without end for a shown window to become viewable when its border changes: true when a
 // change now cannot wait so.
 bool BorderChangeIsSafe(SDL_Window* window);
