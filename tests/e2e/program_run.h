@@ -36,6 +36,10 @@ class ProgramRun {
   // An environment variable the program starts with (call before Start).
   void SetEnvironment(const std::string& name, const std::string& value);
 
+  // Start(true) starts our stand-in window manager (tests/e2e/stand_in_window_manager.cpp) with these
+  // arguments instead of openbox (call before Start).
+  void UseStandInWindowManager(const std::vector<std::string>& arguments);
+
   // Starts the desktop and the program in its folder. With a window manager the program has a desktop
   // like a player's; without one the layer writes message boxes to the program's error output.
   bool Start(bool windowManager);
@@ -56,6 +60,8 @@ class ProgramRun {
 
   // True once a window whose name matches the pattern (xdotool's regular expression) is shown.
   bool WaitForWindow(const std::string& namePattern, int timeoutMs = StartUpDeadlineMs);
+  // The same once such a window is made, shown or not.
+  bool WaitForWindowMade(const std::string& namePattern, int timeoutMs = StartUpDeadlineMs);
   // The classic's launcher answered with Enter (play) once it has the keyboard: true once it has given
   // way to the game window.
   bool AnswerLauncherWithEnter();
@@ -77,6 +83,7 @@ class ProgramRun {
   // Waits for the program to end; false on time-out. exitCode gets its code (-1 when killed by a signal).
   bool WaitForExit(int timeoutMs, int* exitCode);
   bool Running();
+  void SendSignal(int signal);
 
   // What the program wrote to its error output so far.
   std::string ErrorOutput() const;
@@ -90,6 +97,7 @@ class ProgramRun {
   pid_t Spawn(const char* const* argv, bool inFolder, const char* errorFile);
   int RunToEnd(const char* const* argv);
   bool WaitForWindowManager();
+  bool StartStandInWindowManager();
   // True once the window whose name matches the pattern has the keyboard focus.
   bool WaitForKeyboardFocus(const std::string& namePattern, int timeoutMs);
   void KeysDown(const std::vector<std::string>& names);
@@ -100,6 +108,7 @@ class ProgramRun {
   std::filesystem::path folder_;
   bool ownsFolder_ = true;
   std::vector<std::pair<std::string, std::string>> environment_;
+  std::vector<std::string> standInArguments_;
   std::string display_;
   pid_t xserver_ = -1, windowManager_ = -1, program_ = -1;
   bool windowManagerRuns_ = false;
