@@ -1,6 +1,6 @@
 // trevolian's error boxes on a desktop with a window manager (an empty archive: one box per picture it
 // could not load): each box closes on Alt+F4 as its OK would, and SIGTERM ends the program while one
-// is up; either way it ends with code 0.
+// is up; either way it ends with code 0 and its settings stored.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -34,6 +34,7 @@ TEST_F(ErrorBoxTest, EveryBoxClosesOnAltF4) {
   int code = -2;
   ASSERT_TRUE(ended && run.WaitForExit(0, &code)) << run.ErrorOutput();
   EXPECT_EQ(code, 0);
+  EXPECT_TRUE(HoldsStoredSettings(run.Folder()));
 }
 
 TEST_F(ErrorBoxTest, SigtermEndsTheProgramWhileABoxIsUp) {
@@ -41,6 +42,7 @@ TEST_F(ErrorBoxTest, SigtermEndsTheProgramWhileABoxIsUp) {
   int code = -2;
   ASSERT_TRUE(run.WaitForExit(SignalEndDeadlineMs, &code)) << run.ErrorOutput();
   EXPECT_EQ(code, 0);
+  EXPECT_TRUE(HoldsStoredSettings(run.Folder()));
 }
 
 }  // namespace

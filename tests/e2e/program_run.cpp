@@ -2,6 +2,8 @@
 // number chosen by the server through -displayfd), so parallel tests never share a desktop.
 #include "tests/e2e/program_run.h"
 
+#include "game/files/settings_scrambler.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -69,6 +72,13 @@ bool ShowsPicture(const Frame& frame, const Frame& picture, Area area) {
 }
 
 }  // namespace
+
+bool HoldsStoredSettings(const fs::path& programFolder) {
+  std::ifstream in(programFolder / "mosk" / "quarvel.cfg", std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return stored.size() >= 2 && (unsigned char)stored[0] == ScrambledSettingsMagic[0] &&
+         (unsigned char)stored[1] == ScrambledSettingsMagic[1];
+}
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   for (long deadline = NowMs() + timeoutMs;; std::this_thread::sleep_for(std::chrono::milliseconds(PollMs))) {

@@ -115,5 +115,8 @@ class ProgramRun {
   int screenshots_ = 0, captures_ = 0;
 };
 
+// True when the folder's settings file is in its stored (scrambled) form, as a program leaves it.
+bool HoldsStoredSettings(const std::filesystem::path& programFolder);
+
 // Polls until the condition holds; false once timeoutMs have passed without it.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);

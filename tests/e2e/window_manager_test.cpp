@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <ostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "game/files/settings_scrambler.h"
 #include "tests/e2e/program_run.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,13 +27,6 @@ struct Case {
 // The window its loop runs in: trevolian names it once the title menu is entered.
 std::string LoopWindow(ProgramRun::Edition edition) {
   return edition == ProgramRun::Edition::Main ? "^Quarvel$" : "Welcome to QUARVEL";
-}
-
-bool HasStoredSettings(const fs::path& folder) {
-  std::ifstream in(folder / "mosk" / "quarvel.cfg", std::ios::binary);
-  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return stored.size() >= 2 && (unsigned char)stored[0] == ScrambledSettingsMagic[0] &&
-         (unsigned char)stored[1] == ScrambledSettingsMagic[1];
 }
 
 class WindowManagerTest : public ::testing::TestWithParam<Case> {};
@@ -65,7 +53,7 @@ TEST_P(WindowManagerTest, ReachesItsLoopAndEndsWithStoredSettings) {
   }
   ASSERT_TRUE(run.WaitForExit(EndDeadlineMs, &code)) << run.ErrorOutput();
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(HasStoredSettings(run.Folder()));
+  EXPECT_TRUE(HoldsStoredSettings(run.Folder()));
 }
 
 std::string Name(const Case& c) {

@@ -47,6 +47,6 @@ void EndOnSignals() {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-bool TakeEndRequest() { return endRequested.exchange(false); }
+bool EndRequested() { return endRequested.load(); }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <deque>
+#include <set>
 
 #include "platform/win32/windows/end_request.h"
 #include "platform/win32/windows/sdl_event_translation.h"
@@ -98,9 +99,11 @@ void PumpSdlEvents() {
   RemindWindowManager();
   SDL_Event event;
   while (SDL_PollEvent(&event)) TranslateSdlEvent(event);
-  // A signal's end request closes the window in front, as its close box would.
-  if (HWND newest = NewestWindow())
-    if (TakeEndRequest()) PostMessageA(newest, WM_CLOSE, 0, 0);
+  // A signal's end request closes the window in front as its close box would, and so each box that the
+  // way out still shows.
+  static std::set<unsigned long> closed;  // each window once
+  HWND newest = EndRequested() ? NewestWindow() : nullptr;
+  if (newest && closed.insert(newest->madeAs).second) PostMessageA(newest, WM_CLOSE, 0, 0);
 }
 
 void ResetQueue() {
