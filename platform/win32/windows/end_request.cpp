@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr auto CloseGrace = std::chrono::seconds(4);
+constexpr auto CloseGrace = std::chrono::seconds(3);
 
 std::atomic<bool> endRequested{false};
 int wakeWatchdog[2] = {-1, -1};
