@@ -89,8 +89,9 @@ int ShowBox(HWND owner, const std::string& text, const std::string& caption, UIN
   short textWidth = 0;
   for (const std::string& line : lines) textWidth = std::max(textWidth, UnitsOfPixelsX(platform::TextWidth(line)));
   const short buttonsWidth = short(buttons.size() * ButtonWidth + (buttons.size() - 1) * ButtonGap);
-  // Wide enough for the caption too, with room for the title bar's buttons.
-  const short captionWidth = short(UnitsOfPixelsX(platform::TextWidth(caption)) + CaptionButtonsWidth);
+  // Wide enough for the caption too, in a title font wider than the dialog font, beside the title
+  // bar's buttons.
+  const short captionWidth = short(UnitsOfPixelsX(platform::TextWidth(caption) * 3 / 2) + CaptionButtonsWidth);
   const short width = short(std::max({textWidth, buttonsWidth, captionWidth}) + 2 * Margin);
   const short buttonsTop = short(Margin + lines.size() * LineHeight + Margin);
   const short height = short(buttonsTop + ButtonHeight + Margin);
