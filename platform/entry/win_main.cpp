@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "platform/win32/windows/end_request.h"
+
 int main(int argc, char** argv) {
+  platform::EndOnSignals();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

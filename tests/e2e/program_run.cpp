@@ -2,6 +2,8 @@
 // number chosen by the server through -displayfd), so parallel tests never share a desktop.
 #include "tests/e2e/program_run.h"
 
+#include "game/files/settings_scrambler.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -71,6 +74,13 @@ bool ShowsPicture(const Frame& frame, const Frame& picture, Area area) {
 }
 
 }  // namespace
+
+bool HoldsStoredSettings(const fs::path& programFolder) {
+  std::ifstream in(programFolder / "mosk" / "quarvel.cfg", std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return stored.size() >= 2 && (unsigned char)stored[0] == ScrambledSettingsMagic[0] &&
+         (unsigned char)stored[1] == ScrambledSettingsMagic[1];
+}
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   for (long deadline = NowMs() + timeoutMs;; std::this_thread::sleep_for(std::chrono::milliseconds(PollMs))) {
@@ -164,6 +174,22 @@ bool ProgramRun::WaitForWindowManager() {
   return RunToEnd(args, StartUpDeadlineMs) == 0;
 }
 
+void ProgramRun::UseStandInWindowManager(const std::vector<std::string>& arguments) {
+  standInArguments_ = arguments;
+}
+
+// The stand-in names a file it creates once it has taken the desktop.
+bool ProgramRun::StartStandInWindowManager() {
+  const fs::path ready = folder_ / "window_manager_ready";
+  std::vector<std::string> words = {QUARVEL_STAND_IN_WINDOW_MANAGER, ready.string()};
+  words.insert(words.end(), standInArguments_.begin(), standInArguments_.end());
+  std::vector<const char*> args;
+  for (const std::string& word : words) args.push_back(word.c_str());
+  args.push_back(nullptr);
+  windowManager_ = Spawn(args.data(), false, nullptr);
+  return WaitUntil([&] { return fs::exists(ready); }, StartUpDeadlineMs);
+}
+
 bool ProgramRun::Start(bool windowManager) {
   int pipeFds[2];
   if (folder_.empty() || pipe(pipeFds) != 0) return false;
@@ -177,7 +203,10 @@ bool ProgramRun::Start(bool windowManager) {
   close(pipeFds[0]);
   if (number.empty()) return false;
   display_ = ":" + number;
-  if (windowManager) {
+  if (windowManager && !standInArguments_.empty()) {
+    if (!StartStandInWindowManager()) return false;
+    windowManagerRuns_ = true;
+  } else if (windowManager) {
     const char* wmArgs[] = {QUARVEL_OPENBOX, nullptr};
     windowManager_ = Spawn(wmArgs, false, nullptr);
     if (!WaitForWindowManager()) return false;
@@ -241,6 +270,11 @@ bool ProgramRun::CloseThroughWindowManager(int* exitCode) {
 
 bool ProgramRun::WaitForWindow(const std::string& namePattern, int timeoutMs) {
   const char* args[] = {QUARVEL_XDOTOOL, "search", "--onlyvisible", "--name", namePattern.c_str(), nullptr};
+  return WaitUntil([&] { return RunToEnd(args) == 0; }, timeoutMs);
+}
+
+bool ProgramRun::WaitForWindowMade(const std::string& namePattern, int timeoutMs) {
+  const char* args[] = {QUARVEL_XDOTOOL, "search", "--name", namePattern.c_str(), nullptr};
   return WaitUntil([&] { return RunToEnd(args) == 0; }, timeoutMs);
 }
 
@@ -344,6 +378,10 @@ bool ProgramRun::Running() {
   siginfo_t info = siginfo_t();
   // WNOWAIT: an ended program stays waitable, so WaitForExit still gets its code.
   return waitid(P_PID, id_t(program_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+void ProgramRun::SendSignal(int signal) {
+  if (program_ > 0) kill(program_, signal);
 }
 
 bool ProgramRun::WaitForExit(int timeoutMs, int* exitCode) {

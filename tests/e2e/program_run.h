@@ -37,6 +37,10 @@ class ProgramRun {
   // An environment variable the program starts with (call before Start).
   void SetEnvironment(const std::string& name, const std::string& value);
 
+  // Start(true) starts our stand-in window manager (tests/e2e/stand_in_window_manager.cpp) with these
+  // arguments instead of openbox (call before Start).
+  void UseStandInWindowManager(const std::vector<std::string>& arguments);
+
   // Starts the desktop and the program in its folder. With a window manager the program has a desktop
   // like a player's; without one the layer writes message boxes to the program's error output.
   bool Start(bool windowManager);
@@ -57,6 +61,8 @@ class ProgramRun {
 
   // True once a window whose name matches the pattern (xdotool's regular expression) is shown.
   bool WaitForWindow(const std::string& namePattern, int timeoutMs = StartUpDeadlineMs);
+  // The same once such a window is made, shown or not.
+  bool WaitForWindowMade(const std::string& namePattern, int timeoutMs = StartUpDeadlineMs);
   // The classic's launcher answered with Enter (play) once it has the keyboard: true once it has given
   // way to the game window.
   bool AnswerLauncherWithEnter();
@@ -79,6 +85,7 @@ class ProgramRun {
   // Waits for the program to end; false on time-out. exitCode gets its code (-1 when killed by a signal).
   bool WaitForExit(int timeoutMs, int* exitCode);
   bool Running();
+  void SendSignal(int signal);
 
   // The frames the program has presented so far (OpenGL swaps and window-surface updates).
   int PresentedFrames() const;
@@ -97,6 +104,7 @@ class ProgramRun {
   // Runs a helper to its end and gives its exit code; -1 when it failed or was ended at the deadline.
   int RunToEnd(const char* const* argv, int timeoutMs = HelperDeadlineMs);
   bool WaitForWindowManager();
+  bool StartStandInWindowManager();
   // True once the window whose name matches the pattern has the keyboard focus.
   bool WaitForKeyboardFocus(const std::string& namePattern, int timeoutMs);
   void KeysDown(const std::vector<std::string>& names);
@@ -107,11 +115,15 @@ class ProgramRun {
   std::filesystem::path folder_;
   bool ownsFolder_ = true;
   std::vector<std::pair<std::string, std::string>> environment_;
+  std::vector<std::string> standInArguments_;
   std::string display_;
   pid_t xserver_ = -1, windowManager_ = -1, program_ = -1;
   bool windowManagerRuns_ = false;
   int screenshots_ = 0, captures_ = 0;
 };
+
+// True when the folder's settings file is in its stored (scrambled) form, as a program leaves it.
+bool HoldsStoredSettings(const std::filesystem::path& programFolder);
 
 // Polls until the condition holds; false once timeoutMs have passed without it.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);

@@ -221,7 +221,11 @@ DialogControl* FindControl(HWND window, int id) {
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {
   const ProgramResource* resource = platform::FindProgramResource(RT_DIALOG, templateName);
   if (!resource || !proc) return -1;
-  const DialogTemplate& t = *static_cast<const DialogTemplate*>(resource->data);
+  return platform::RunModalDialog(*static_cast<const DialogTemplate*>(resource->data), instance, owner, proc, param);
+}
+
+INT_PTR platform::RunModalDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPROC proc,
+                                 LPARAM param) {
   WNDCLASSA wc = WNDCLASSA();
   wc.lpfnWndProc = platform::DialogWindowProc;
   wc.lpszClassName = platform::DialogClassName;

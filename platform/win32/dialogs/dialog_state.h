@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <windows_dialogs.h>
 
+#include <program_resources.h>
+
 namespace platform {
 
 enum class ControlKind { PushButton, CheckBox, RadioButton, Text, Bitmap };
@@ -36,6 +38,9 @@ struct Dialog {
   bool dirty = true;
 };
 
+// Builds the dialog from the template and runs it until it ends; its result, or -1 when no window was made.
+INT_PTR RunModalDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND owner, DLGPROC proc,
+                       LPARAM param);
 // The running dialog of that window, or null.
 Dialog* FindDialog(HWND window);
 DialogControl* FindControl(HWND window, int id);

@@ -6,10 +6,13 @@
 
 #include <atomic>
 #include <deque>
+#include <set>
 
+#include "platform/win32/windows/end_request.h"
 #include "platform/win32/windows/sdl_event_translation.h"
 #include "platform/win32/windows/sdl_session.h"
 #include "platform/win32/windows/window_system.h"
+#include "platform/win32/windows/x11_window_mapping.h"
 
 namespace {
 
@@ -93,8 +96,14 @@ void QueueSentMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PumpSdlEvents() {
   if (!EnsureSdl()) return;
+  RemindWindowManager();
   SDL_Event event;
   while (SDL_PollEvent(&event)) TranslateSdlEvent(event);
+  // A signal's end request closes the window in front as its close box would, and so each box that the
+  // way out still shows.
+  static std::set<unsigned long> closed;  // each window once
+  HWND newest = EndRequested() ? NewestWindow() : nullptr;
+  if (newest && closed.insert(newest->madeAs).second) PostMessageA(newest, WM_CLOSE, 0, 0);
 }
 
 void ResetQueue() {
@@ -131,6 +140,11 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   while (!TakeMessage(msg, window, filterMin, filterMax, true)) {
     ++messageWaitsBegun;
+    // SDL's wait would read a MapNotify before the pump can complete that window's show.
+    if (platform::AwaitingWindowManager()) {
+      SDL_Delay(10);
+      continue;
+    }
     SDL_Event event;
     // Sleeps until SDL has an event; the time-out only bounds the wait for messages from other sources.
     if (SDL_WaitEventTimeout(&event, 100)) platform::TranslateSdlEvent(event);

@@ -80,6 +80,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       w->needsPaint = true;
+      platform::ApplyFrame(w);  // a border change left until the window was shown
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (injected || !platform::IsHeadless()) platform::SetForeground(w);

@@ -35,6 +35,15 @@ bool WindowManagerRunning() {
   return running;
 }
 
+// A request about a window that has just gone (a box destroyed while an event about it was still on its
+// way) fails with BadWindow, and Xlib's default handler would end the program for it.
+int (*previousErrorHandler)(Display*, XErrorEvent*) = nullptr;
+
+int IgnoreGoneWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
 // SDL's drivers that draw nowhere.
 bool ShowsNothing() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -67,6 +76,8 @@ bool EnsureSdl() {
     SDL_Quit();
     ok = false;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ok && driver && std::strcmp(driver, "x11") == 0) previousErrorHandler = XSetErrorHandler(IgnoreGoneWindows);
   return ok;
 }
 

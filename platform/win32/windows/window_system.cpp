@@ -11,6 +11,7 @@
 #include "platform/win32/windows/message_queue.h"
 #include "platform/win32/windows/sdl_session.h"
 #include "platform/win32/windows/virtual_display.h"
+#include "platform/win32/windows/x11_window_mapping.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ void ApplyGeometry(HWND w) {
   }
   SDL_SetWindowFullscreen(w->sdl, fullScreenRequest ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);  // SDL skips no change
   if (!fullScreenRequest) PlaceSdlWindow(w->sdl, area);
-  SDL_SetWindowBordered(w->sdl, (w->style & WS_CAPTION) == WS_CAPTION ? SDL_TRUE : SDL_FALSE);
-  SDL_SetWindowResizable(w->sdl, (w->style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
+  platform::ApplyFrame(w);
 }
 
 // Hidden at first, as every window is until shown. A window is made for OpenGL only once a GL context
@@ -90,7 +90,7 @@ void MarkShown(HWND w) {
   w->visible = true;
   w->minimized = false;
   w->needsPaint = true;
-  SDL_ShowWindow(w->sdl);
+  platform::MapSdlWindow(w->sdl);
   SDL_RestoreWindow(w->sdl);
   ApplyGeometry(w);
   SDL_RaiseWindow(w->sdl);
@@ -112,7 +112,24 @@ HWND WindowFromSdlId(Uint32 id) {
 
 HWND FirstWindow() { return Windows().empty() ? nullptr : *Windows().begin(); }
 
+HWND NewestWindow() {
+  HWND newest = nullptr;
+  for (HWND w : Windows()) {
+    const bool better = !newest || (w->visible != newest->visible ? w->visible : w->madeAs > newest->madeAs);
+    if (better) newest = w;
+  }
+  return newest;
+}
+
 bool IsLiveWindow(HWND window) { return window && Windows().count(window) > 0; }
+
+void ApplyFrame(HWND w) {
+  if (!w->sdl) return;
+  // A border change that could wait is made once the window manager has shown the window.
+  if (BorderChangeIsSafe(w->sdl))
+    SDL_SetWindowBordered(w->sdl, (w->style & WS_CAPTION) == WS_CAPTION ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(w->sdl, (w->style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
+}
 
 void UpdateFullScreenWindows() {
   for (HWND w : Windows()) ApplyGeometry(w);
@@ -155,11 +172,12 @@ bool EnsureGlWindow(HWND w) {
   SDL_Window* gl = NewSdlWindow(w, SDL_WINDOW_OPENGL);
   if (!gl) return false;
   GiveBackHeldPicture(w);
+  ForgetSdlWindow(w->sdl);
   SDL_DestroyWindow(w->sdl);
   w->sdl = gl;
   ApplyGeometry(w);
   if (w->visible) {
-    SDL_ShowWindow(gl);
+    MapSdlWindow(gl);
     if (w->minimized)
       SDL_MinimizeWindow(gl);
     else
@@ -250,6 +268,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
   w->parent = parent;
   w->instance = instance;
   w->rect = RECT{x, y, x + width, y + height};
+  static unsigned long windowsMade = 0;
+  w->madeAs = ++windowsMade;
   w->sdl = NewSdlWindow(w.get(), 0);
   if (!w->sdl) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -278,7 +298,10 @@ BOOL DestroyWindow(HWND window) {
   SendMessageA(window, WM_NCDESTROY, 0, 0);
   Windows().erase(window);
   platform::GiveBackHeldPicture(window);
-  if (window->sdl) SDL_DestroyWindow(window->sdl);
+  if (window->sdl) {
+    platform::ForgetSdlWindow(window->sdl);
+    SDL_DestroyWindow(window->sdl);
+  }
   delete window;
   return TRUE;
 }
@@ -291,7 +314,7 @@ BOOL ShowWindow(HWND window, int command) {
   switch (command) {
     case SW_HIDE:
       window->visible = false;
-      SDL_HideWindow(window->sdl);
+      platform::WithdrawSdlWindow(window->sdl);
       if (foregroundWindow == window) platform::SetForeground(nullptr);
       break;
     case SW_MINIMIZE:

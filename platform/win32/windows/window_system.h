@@ -40,6 +40,7 @@ struct HWND__ {
   bool minimized = false;
   bool fullScreen = false;  // shown full screen on the desktop, its client picture scaled to fit
   bool needsPaint = false;
+  unsigned long madeAs = 0;  // creation order
   platform::WindowHeldPicture* heldPicture = nullptr;
 };
 
@@ -49,7 +50,11 @@ namespace platform {
 HWND WindowFromSdlId(Uint32 id);
 // Any live window, for events that name none.
 HWND FirstWindow();
+// The live window made last among the visible ones (a dialog or box over its owner), else the last made.
+HWND NewestWindow();
 bool IsLiveWindow(HWND window);
+// Gives the SDL window the border and resizing of the window's style.
+void ApplyFrame(HWND window);
 // Re-decides full screen for every window after a display-mode or style change.
 void UpdateFullScreenWindows();
 // Where the client picture lands inside the SDL window's drawable, aspect kept.
