@@ -19,3 +19,26 @@ function(quarvel_tests_without_hooks target)
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${stand_ins})
 endfunction()
+
+# quarvel_windows_tests(TARGET WITHOUT_HOOKS LABEL label LINK libs... [WORKING_DIRECTORY dir]): the Windows
+# build's program of a suite's tests without hooks, run by ctest under Wine.
+function(quarvel_windows_tests target without_hooks)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "LABEL;WORKING_DIRECTORY" "LINK")
+  add_executable(${target})
+  target_link_libraries(${target} PRIVATE ${without_hooks} ${arg_LINK} GTest::gtest_main)
+  set(folder)
+  if(arg_WORKING_DIRECTORY)
+    set(folder WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
+  endif()
+  gtest_discover_tests(${target} ${folder} PROPERTIES LABELS ${arg_LABEL} DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# quarvel_drop_tests_without_hooks(SOURCES_VAR WITHOUT_HOOKS): takes the tests without hooks out of a
+# suite's globbed sources; the suite links them through WITHOUT_HOOKS instead.
+function(quarvel_drop_tests_without_hooks sources_var without_hooks)
+  get_target_property(taken ${without_hooks} SOURCES)
+  list(TRANSFORM taken PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set(sources ${${sources_var}})
+  list(REMOVE_ITEM sources ${taken})
+  set(${sources_var} ${sources} PARENT_SCOPE)
+endfunction()
