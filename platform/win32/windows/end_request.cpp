@@ -1,3 +1,5 @@
+// The end asked for by SIGTERM, SIGINT or SIGHUP: noted by the handler, carried out by the message pump
+// as a close of the shown windows, and by a watchdog when that close does not finish in time.
 #include "platform/win32/windows/end_request.h"
 
 #include <SDL.h>
